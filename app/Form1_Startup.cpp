@@ -1,0 +1,25 @@
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "platform/Regions.h"
+#include "platform/Screen.h"
+#include "route/frmCtl.h"
+#include "settings/frmOption.h"
+
+void Form1::Form_Load()
+{
+    // The options dialog exists, hidden, before the control panel is shown.
+    app_.option();
+
+    frmCtl& ctl = app_.ctl();
+    ctl.Show();
+    ctl.raise();
+
+    move(0, 0);
+    const QSize screen = platform::screenSize();
+    const QRect frame = ctl.frameGeometry();
+    ctl.move(screen.width() - frame.width(), screen.height() - frame.height());
+
+    const QRect client = rect();
+    platform::applyWindowRegion(this, platform::roundRectRegion(0, 0, client.width(), client.height(), 12, 12));
+    update();
+}

@@ -1,0 +1,20 @@
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "platform/Fonts.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::installQtServices();
+    platform::installFontSubstitutions();
+
+    AppWindows app;
+    app.form1().Form_Load();
+    app.form1().show();
+    return QApplication::exec();
+}

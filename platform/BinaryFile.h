@@ -1,0 +1,62 @@
+#pragma once
+// Byte-wise file access with every failure mapped to the error numbers the user is shown.
+// A reader is marked failed on its first short read and stays failed, so a caller checks once.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+/// Opens `path` for reading and closes it again; throws the open error (53, 76, 75, 52).
+void testOpenForReading(const std::string& path);
+
+class BinaryReader {
+public:
+    /// Opens for byte-wise reading; throws AppError on failure.
+    explicit BinaryReader(const std::string& path);
+    ~BinaryReader();
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
+
+    /// Reads exactly n bytes; false (and failed() from then on) when the file ends first.
+    bool read(void* dst, size_t n);
+    bool readInt16(int16_t& v);
+    bool readUInt16(uint16_t& v);
+    bool readInt32(int32_t& v);
+    /// A 16-bit byte count, then that many bytes.
+    bool readCountedBytes(std::string& bytes);
+    bool failed() const { return failed_; }
+    /// The error for the failure: 62 at the end of the file, 57 for a device error.
+    int failureError() const { return failError_; }
+    void close();
+
+private:
+    std::FILE* f_ = nullptr;
+    bool failed_ = false;
+    int failError_ = 0;
+};
+
+class BinaryWriter {
+public:
+    /// Creates or truncates `path` for writing; throws AppError on failure.
+    explicit BinaryWriter(const std::string& path);
+    ~BinaryWriter();
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
+
+    void write(const void* src, size_t n);
+    void writeInt16(int16_t v);
+    void writeInt32(int32_t v);
+    /// A 16-bit byte count, then the bytes; more than 65535 bytes is an overflow error.
+    void writeCountedBytes(const std::string& bytes);
+    /// Flushes and closes; throws AppError when the data did not reach the file.
+    void close();
+
+private:
+    std::FILE* f_ = nullptr;
+};
+
+/// Maps an errno value from opening `path` to the error number a user is shown.
+int openErrorNumber(int errnoValue, const std::string& path);
+
+} // namespace platform

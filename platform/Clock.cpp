@@ -1,0 +1,48 @@
+#include "platform/Clock.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace platform {
+namespace {
+std::function<LocalDateTime()>& override()
+{
+    static std::function<LocalDateTime()> f;
+    return f;
+}
+} // namespace
+
+LocalDateTime now()
+{
+    if (override())
+        return override()();
+    std::time_t t = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+void setClockForTesting(std::function<LocalDateTime()> clock) { override() = std::move(clock); }
+
+std::string formatMonthDayYear(const LocalDateTime& t)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
+    return buf;
+}
+
+std::string formatYearMonthDay(const LocalDateTime& t)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", t.year, t.month, t.day);
+    return buf;
+}
+
+std::string formatTime(const LocalDateTime& t)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return buf;
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The system date and time, behind a seam so that tests can fix "now".
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct LocalDateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+/// The local date and time now (or the fixed time a test installed).
+LocalDateTime now();
+
+/// Replaces the clock; an empty function restores the system clock.
+void setClockForTesting(std::function<LocalDateTime()> clock);
+
+/// "03-15-2007": two-digit month, day, four-digit year, hyphens.
+std::string formatMonthDayYear(const LocalDateTime& t);
+/// "2007/03/15".
+std::string formatYearMonthDay(const LocalDateTime& t);
+/// "14:05:09", 24-hour form.
+std::string formatTime(const LocalDateTime& t);
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers for the standard controls: names, places, colours, and the few control kinds
+// Qt does not have as such (a frame that reports double-clicks, a button with wrapped text).
+#include <QFrame>
+#include <QPushButton>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace platform {
+
+/// "Command2(1)": the object name of an indexed control.
+QString indexedName(const char* name, int index);
+
+/// Gives a control its object name and the name screen readers and test tools read.
+void nameControl(QWidget* w, const QString& objectName, const QString& accessibleName);
+
+/// Places a control at (x, y) in its parent with the given size in pixels.
+void place(QWidget* w, int x, int y, int width, int height);
+
+/// Sets a control's background colour (0x00BBGGRR) and makes it paint it.
+void setBackColor(QWidget* w, uint32_t colour);
+/// Sets a control's text colour (0x00BBGGRR).
+void setForeColor(QWidget* w, uint32_t colour);
+
+/// A button whose face shows a colour; the colour is the button's value.
+void setButtonColor(QPushButton* b, uint32_t colour);
+uint32_t buttonColor(const QPushButton* b);
+
+/// A coloured push button with a caption (keypad keys, step buttons).
+void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore);
+
+/// A frame, with or without a caption, that tells its owner of double-clicks.
+class Frame : public QFrame {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent, const QString& caption = {});
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString caption_;
+};
+
+/// A push button whose caption wraps onto several lines, as a tall page selector needs.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// The system services the program uses, each behind a small interface so that tests put
+// doubles in their place. The program installs the real ones at start (installQtServices).
+#include <string>
+
+namespace platform {
+
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+struct Message {
+    std::string text;
+    std::string title;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+/// Modal message boxes.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    /// Shows the box modally and returns the user's answer.
+    virtual MsgAnswer show(const Message& message) = 0;
+};
+
+/// Waiting on the user-interface thread: windows keep painting, user input waits.
+class WaitService {
+public:
+    virtual ~WaitService() = default;
+    /// Waits ms milliseconds; input that arrives meanwhile is handled afterwards.
+    virtual void sleep(int ms) = 0;
+    /// Processes all pending events once, user input included.
+    virtual void doEvents() = 0;
+};
+
+/// The desktop shell.
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    /// Shows an existing folder in the file manager; anything else is ignored silently.
+    virtual void openFolder(const std::string& path) = 0;
+};
+
+struct Services {
+    MessageService* messages = nullptr;
+    WaitService* waits = nullptr;
+    ShellService* shell = nullptr;
+};
+
+/// The services in force.
+Services& services();
+
+/// Shorthand for services().messages->show.
+MsgAnswer msgBox(const std::string& text, const std::string& title, MsgIcon icon = MsgIcon::None,
+                 MsgButtons buttons = MsgButtons::Ok);
+
+} // namespace platform

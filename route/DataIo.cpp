@@ -1,0 +1,102 @@
+#include "route/DataIo.h"
+
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
+#include "route/FareFile.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using platform::AppError;
+namespace err = platform::err;
+
+namespace {
+
+// A value as a 16-bit integer, rounding halves to even as the language's conversion does.
+int16_t toInt16(const FareCellValue& value)
+{
+    double d;
+    if (const auto* s = std::get_if<std::string>(&value)) {
+        const char* begin = s->c_str();
+        char* end = nullptr;
+        d = std::strtod(begin, &end);
+        while (end && (*end == ' ' || *end == '\t')) ++end;
+        if (end == begin || (end && *end != '\0'))
+            throw AppError(err::TypeMismatch);
+    } else {
+        d = std::get<double>(value);
+    }
+    if (!std::isfinite(d))
+        throw AppError(err::Overflow);
+    const double r = std::nearbyint(d);
+    if (r < -32768.0 || r > 32767.0)
+        throw AppError(err::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+std::string toText(const FareCellValue& value)
+{
+    if (const auto* s = std::get_if<std::string>(&value))
+        return *s;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(value));
+    return buf;
+}
+
+} // namespace
+
+const FareRow& DataIo::Row(int r) const
+{
+    if (r < 1 || r > kTableRows)
+        throw AppError(err::SubscriptOutOfRange);
+    return table_[static_cast<size_t>(r - 1)];
+}
+
+void DataIo::SetFareCell(int row, int column, const FareCellValue& value)
+{
+    if (row < 1 || row > kTableRows || column < 1 || column > kFareCount + 2)
+        throw AppError(err::SubscriptOutOfRange);
+    FareRow& r = table_[static_cast<size_t>(row - 1)];
+    if (column == 1)
+        r.StopName = toText(value);
+    else if (column == 2)
+        r.TicketNumber = toInt16(value);
+    else
+        r.Fares(column - 2) = toInt16(value);
+}
+
+void DataIo::ClearFareTable()
+{
+    for (FareRow& r : table_)
+        r = FareRow{};
+}
+
+FareLoad DataIo::LoadFareFile(const std::string& path)
+{
+    platform::testOpenForReading(path);
+    platform::BinaryReader in(path);
+    int16_t n = 0;
+    if (!in.readInt16(n))
+        throw AppError(in.failureError());
+    if (n == 0)
+        return {false, kMsgNoRows};
+    if (n == -32768)
+        throw AppError(err::Overflow); // n - 1 does not fit in 16 bits
+    if (n - 1 < StartSection)
+        return {false, kMsgSectionTooLarge};
+    if (n > kTableRows)
+        throw AppError(err::SubscriptOutOfRange);
+
+    // Read everything before touching the table, so a short file leaves the route as it was.
+    std::vector<FareRow> records = readFareRecords(in, n);
+    in.close();
+
+    // Clear, then fill row by row; the records already hold checked 16-bit values, so the
+    // cell-by-cell writer could not fail here and moving them in has the same effect.
+    ClearFareTable();
+    for (int e = 1; e <= n; ++e)
+        table_[static_cast<size_t>(e - 1)] = std::move(records[static_cast<size_t>(e - 1)]);
+    RowCount = n;
+    CurrentRow = StartSection;
+    return {true, {}};
+}

@@ -1,0 +1,64 @@
+#include "route/frmCtl.h"
+
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Regions.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+using platform::nameControl;
+using platform::place;
+
+frmCtl::frmCtl(AppWindows& app)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app)
+{
+    setObjectName(QStringLiteral("frmCtl"));
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(kWidth, kHeight);
+    platform::setBackColor(this, 0x000000);
+    setFont(platform::uiFont(platform::kPGothic, 9));
+
+    buildListPanel();
+    buildKeypadPanel();
+
+    Command4 = new QPushButton(QStringLiteral("設定..."), this);
+    nameControl(Command4, QStringLiteral("Command4"), QStringLiteral("設定..."));
+    place(Command4, 230, 150, 56, 20);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}
+
+frmCtl::~frmCtl() = default;
+
+void frmCtl::Show()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    show();
+}
+
+void frmCtl::closeEvent(QCloseEvent* e)
+{
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_QueryUnload(cancel, 0);
+    if (cancel)
+        e->ignore();
+    else
+        e->accept();
+}
+
+void frmCtl::Form_Load()
+{
+    app_.form1().setWindowTitle(QStringLiteral("Tovanel - 型番:") + QString::fromStdString(AppWindows::title()));
+    for (QPushButton* key : CommandButton1)
+        platform::applyWindowRegion(key, platform::roundRectRegion(2, 2, 28, 25, 2, 2));
+}
