@@ -1,0 +1,36 @@
+#include "platform/ShiftJis.h"
+
+#include <gtest/gtest.h>
+
+using platform::fromShiftJis;
+using platform::toShiftJis;
+
+TEST(ShiftJis, ConvertsBothWays)
+{
+    struct Case { const char* utf8; std::string sjis; };
+    const Case cases[] = {
+        {"駅前", "\x89\x77\x91\x4F"},
+        {"ABC", "ABC"},
+        {"ｱｲ", "\xB1\xB2"},          // half-width katakana are single bytes
+        {"次は", "\x8E\x9F\x82\xCD"},
+        {"１", "\x82\x50"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toShiftJis(c.utf8), c.sjis) << c.utf8;
+        EXPECT_EQ(fromShiftJis(c.sjis), c.utf8) << c.utf8;
+    }
+}
+
+TEST(ShiftJis, InvalidBytesDecodeToReplacementCharacter)
+{
+    EXPECT_EQ(fromShiftJis("\x89"), "\xEF\xBF\xBD");               // lone lead byte at the end
+    EXPECT_EQ(fromShiftJis("A\xFF" "B"), "A\xEF\xBF\xBD" "B");        // byte that is no character
+    EXPECT_EQ(fromShiftJis(std::string("\x89\x77\x89", 3)), "駅\xEF\xBF\xBD");
+}
+
+TEST(ShiftJis, CharactersWithoutCodePage932FormBecomeQuestionMarks)
+{
+    EXPECT_EQ(toShiftJis("a\xF0\x9F\x9A\x8C" "b"), "a?b");            // an emoji
+    EXPECT_EQ(toShiftJis("a\xC3" "b"), "a?b");                      // broken UTF-8
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Doubles for the system services: message boxes that record what the user was shown and
+// answer as told, waits that only count, a shell that records what it was asked to open.
+#include "platform/Services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class FakeMessages : public platform::MessageService {
+public:
+    platform::MsgAnswer show(const platform::Message& m) override;
+    std::vector<platform::Message> shown;
+    /// Answers given in turn; Ok (or Yes for Yes/No boxes) once they run out.
+    std::deque<platform::MsgAnswer> answers;
+};
+
+class FakeWaits : public platform::WaitService {
+public:
+    void sleep(int ms) override { sleeps.push_back(ms); }
+    void doEvents() override { ++pumps; }
+    std::vector<int> sleeps;
+    int pumps = 0;
+};
+
+class FakeShell : public platform::ShellService {
+public:
+    void openFolder(const std::string& path) override { opened.push_back(path); }
+    std::vector<std::string> opened;
+};
+
+/// Installs the doubles for the lifetime of the object and restores the previous services.
+class FakeServices {
+public:
+    FakeServices();
+    ~FakeServices();
+    FakeMessages messages;
+    FakeWaits waits;
+    FakeShell shell;
+
+private:
+    platform::Services saved_;
+};
+
+} // namespace testing_support
