@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
 #include "app/Form1.h"
+#include "platform/FontRules.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    // The font system's rules must be in place before Qt reads its configuration.
+    platform::loadFontRules();
     QApplication qapp(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 // Test main for window tests: an application object on the offscreen platform, the same
 // style and fonts as the program, and doubles for every system service.
+#include "platform/FontRules.h"
 #include "platform/Fonts.h"
 #include "tests/support/FakeServices.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    platform::loadFontRules();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     platform::installFontSubstitutions();

@@ -1,0 +1,11 @@
+#pragma once
+// The font system's rules for the Japanese faces that the LED display samples: hinting on,
+// the autohinter and synthetic emboldening off, whatever a user's own font configuration says,
+// so that every glyph rasterises to the same dots on every machine.
+
+namespace platform {
+
+/// Loads the rules; call once before the application object is created.
+void loadFontRules();
+
+} // namespace platform

@@ -1,0 +1,91 @@
+// Rendering characters into the scratch cell and sampling them into LED dots on the strip.
+#include "widgets/ChimeiCtl_C2.h"
+
+#include "platform/Fonts.h"
+#include "platform/VbColor.h"
+#include "widgets/ChimeiFonts.h"
+#include "widgets/ChimeiLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString& faceName(ChimeiFace face)
+{
+    return face == ChimeiFace::Mincho ? platform::kMincho : platform::kGothic;
+}
+
+} // namespace
+
+void ChimeiCtl_C2::renderScratch(const QString& text, int y)
+{
+    picture3_->surface().drawText(0, y, text, 0x00000000);
+}
+
+void ChimeiCtl_C2::sampleInto(int x, int y, uint32_t colour)
+{
+    // Only exactly black scratch pixels are ink; each becomes a 2 × 2 dot, written straight
+    // into the strip's pixels and clipped to it.
+    const QImage& src = picture3_->surface().image();
+    QImage& dst = picture1_->surface().image();
+    const QRgb dot = platform::fromVbColor(colour).rgb();
+    const int rows = std::min(kChimeiSampleRows, src.height());
+    const int cols = std::min(kChimeiSampleColumns, src.width());
+    const int w = dst.width(), h = dst.height();
+    for (int sy = 0; sy < rows; ++sy) {
+        const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+        for (int sx = 0; sx < cols; ++sx) {
+            if ((line[sx] & 0x00FFFFFFu) != 0)
+                continue;
+            const int x0 = x + kChimeiDotPitch * sx, y0 = y + kChimeiDotPitch * sy;
+            for (int dy = 0; dy < 2; ++dy) {
+                const int py = y0 + dy;
+                if (py < 0 || py >= h)
+                    continue;
+                auto* out = reinterpret_cast<QRgb*>(dst.scanLine(py));
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int px = x0 + dx;
+                    if (px >= 0 && px < w)
+                        out[px] = dot;
+                }
+            }
+        }
+    }
+}
+
+void ChimeiCtl_C2::DrawDot54(int32_t& X, int32_t& Y, std::string& strText)
+{
+    platform::TextSurface& scratch = picture3_->surface();
+    scratch.clear();
+    if (strText.empty())
+        return;
+    strText = horizontalCounterpart(strText);
+    const ChimeiFace face = chimeiFaceFor(FontMode_, sjisFirstCode(strText));
+    // The size carries over from the last rendering; both full sizes give the same em.
+    scratch.selectFont(faceName(face), scratch.fontEmPixels(), FontBold_);
+    renderScratch(QString::fromStdString(strText), 0);
+    sampleInto(X, Y, ForeColor());
+    picture1_->update();
+}
+
+void ChimeiCtl_C2::DrawTsugiwa()
+{
+    platform::TextSurface& scratch = picture3_->surface();
+    scratch.clear();
+    const auto tsugi = tsugiFace(TsugiwaFontMode_);
+    scratch.selectFont(tsugi ? faceName(*tsugi) : scratch.fontFamily(), kChimeiEmPixels, TsugiwaBold_);
+    renderScratch(QStringLiteral("次"), 0);
+    sampleInto(0, 0, TsugiwaColor_);
+
+    scratch.clear();
+    const bool small = TsugiwaMode_ == 1;
+    const int y = small ? kChimeiSmallOffsetY : 0;
+    const auto wa = waFace(TsugiwaFontMode_);
+    scratch.selectFont(wa ? faceName(*wa) : scratch.fontFamily(), small ? kChimeiSmallEmPixels : kChimeiEmPixels,
+                       TsugiwaBold_);
+    renderScratch(QStringLiteral("は"), y);
+    sampleInto(kChimeiCellPitch, 0, TsugiwaColor_);
+
+    scratch.selectFont(scratch.fontFamily(), kChimeiEmPixels, false);
+    picture1_->update();
+}

@@ -1,0 +1,113 @@
+// Laying a stop name out on the strip, and scrolling names that do not fit, on a timer.
+#include "widgets/ChimeiCtl_C2.h"
+
+#include "reslib/ByteText.h"
+#include "widgets/ChimeiLayout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One repaint per display frame.
+int frameIntervalMs(const QWidget* w)
+{
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const double hz = s && s->refreshRate() >= 20 ? s->refreshRate() : 60.0;
+    return std::max(1, static_cast<int>(std::lround(1000.0 / hz)));
+}
+
+} // namespace
+
+void ChimeiCtl_C2::SetChimei(const std::string& strText)
+{
+    // A new name ends the running scroll first, so that scrolls never nest.
+    endScroll();
+    picture1_->setBackColor(BackColor());
+    picture2_->setBackColor(BackColor());
+    if (strText.empty()) {
+        setAccessibleName(objectName());
+        return;
+    }
+    picture1_->setGeometry(0, -1, kChimeiDisplayWidth, kHeight);
+
+    const int32_t n = reslib::LenB_ASCII(strText);
+    const bool prefix = TsugiwaMode_ != 0;
+    const ChimeiLayout layout = chimeiLayout(n, prefix);
+    if (layout.stripWidth != kChimeiDisplayWidth)
+        picture1_->resize(std::min(layout.stripWidth, kMaxStripWidth), kHeight);
+    if (prefix)
+        DrawTsugiwa();
+    int32_t y = 0;
+    for (int i = 1; i <= layout.count; ++i) {
+        int32_t x = layout.firstX + layout.step * (i - 1);
+        // Pieces past the end of the name are empty; past the strip they would draw nowhere.
+        std::string piece = 2 * i - 1 <= n && x < picture1_->width() ? reslib::MidB_ASCII(strText, 2 * i - 1, 2)
+                                                                    : std::string();
+        DrawDot54(x, y, piece);
+    }
+    setAccessibleName(QString::fromStdString((prefix ? std::string("次は") : std::string()) + strText));
+    picture1_->update();
+    picture2_->update();
+
+    StopScroll_ = true;
+    if (layout.scrolls)
+        startScroll();
+}
+
+double ChimeiCtl_C2::nowMs() const
+{
+    return testClock_ ? testClock_() : static_cast<double>(clock_.nsecsElapsed()) / 1.0e6;
+}
+
+void ChimeiCtl_C2::setClockForTesting(std::function<double()> msNow) { testClock_ = std::move(msNow); }
+
+void ChimeiCtl_C2::startScroll()
+{
+    StopScroll_ = false;
+    if (Speed_ <= 0)
+        setSpeed(1);
+    run_ = ChimeiScrollRun{0.0, true, Speed_, ScrollStartWait_, picture1_->width(), picture2_->width()};
+    runStart_ = nowMs();
+    schedule(chimeiScrollAt(run_, 0), 0);
+}
+
+void ChimeiCtl_C2::endScroll()
+{
+    timer_.stop();
+    StopScroll_ = true;
+    if (picture1_->x() != 0)
+        picture1_->move(0, -1);
+}
+
+void ChimeiCtl_C2::ScrollStep()
+{
+    if (StopScroll_) {
+        endScroll();
+        return;
+    }
+    const double now = nowMs();
+    double elapsed = now - runStart_;
+    ChimeiScrollFrame f = chimeiScrollAt(run_, elapsed);
+    if (!f.resting && (Speed_ != run_.speed || ScrollStartWait_ != run_.waitMs)) {
+        // Speed and pause are read anew: the scroll goes on from where it is with the new values.
+        run_ = ChimeiScrollRun{f.p, false, Speed_, ScrollStartWait_, run_.stripWidth, run_.frameWidth};
+        runStart_ = now;
+        elapsed = 0;
+        f = chimeiScrollAt(run_, 0);
+    }
+    if (picture1_->x() != f.left)
+        picture1_->move(f.left, -1);
+    schedule(f, elapsed);
+}
+
+void ChimeiCtl_C2::schedule(const ChimeiScrollFrame& f, double elapsed)
+{
+    // A rest arms the timer once for its end; a moving strip is repainted once per frame.
+    if (f.resting)
+        timer_.start(std::max(1, static_cast<int>(std::ceil(f.restEndsMs - elapsed))));
+    else
+        timer_.start(frameIntervalMs(this));
+}
