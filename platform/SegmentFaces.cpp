@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
-#include <QPolygonF>
+#include <QRect>
 #include <array>
+#include <map>
 #include <algorithm>
 #include <cmath>
 
@@ -40,58 +41,102 @@ unsigned segmentsOf(QChar c)
 
 namespace {
 
-// The seven segments a to g (a top, then clockwise, g the middle) of one face in one cell,
-// relative to the cell's top-left corner.
-using SegmentShapes = std::array<QPolygonF, 7>;
+// A segment as runs of whole pixels, one row high, relative to the cell's top-left corner:
+// drawn with no smoothing, a lit segment covers exactly the pixels of its unlit twin.
+using Segment = std::vector<QRect>;
+// Segments a to g: a top, then clockwise, g the middle.
+using Segments = std::array<Segment, 7>;
 
-// The frame of the seven segments inside a cell: outer edges, middle, stroke, gap.
-struct Frame {
-    double left, right, top, bottom, middle, stroke, gap;
+// The grid of a face in one cell: stroke, outer edges (right and bottom exclusive), the top
+// row of the middle bar and the centre lines of the bars and uprights.
+struct Grid {
+    int t, left, right, top, bottom, midTop;
+    int rowA, rowG, rowD, colL, colR;
 };
 
-Frame frameFor(SegmentCell cell, double strokeRatio, bool bold)
+Grid gridFor(SegmentCell cell, bool bold, int inset)
 {
-    Frame f{};
-    const double w = cell.width;
-    const double h = cell.height;
-    f.stroke = std::max(2.0, std::round(w * strokeRatio));
-    if (bold)
-        f.stroke += std::max(1.0, std::round(f.stroke * 0.3));
-    f.left = std::max(1.0, std::round(w * 0.12));
-    f.right = w - f.left;
-    f.top = std::max(1.0, std::round(h * 0.06));
-    f.bottom = h - f.top;
-    f.middle = std::round((f.top + f.bottom) / 2.0 * 2.0) / 2.0;
-    f.gap = std::max(0.5, f.stroke * 0.2);
-    return f;
+    Grid g{};
+    // Bold adds one pixel where the cell has room for it: more, or in the smallest cells at
+    // all, would close the counters.
+    g.t = std::max(2, static_cast<int>(std::lround(cell.width * 0.17))) + (bold && cell.height >= 20 ? 1 : 0);
+    g.left = (cell.width >= 17 ? 2 : 1) + inset;
+    g.right = cell.width - g.left;
+    g.top = 1;
+    g.bottom = std::max(g.top + 3 * g.t, cell.height - 1);
+    g.midTop = g.top + (g.bottom - g.top - g.t) / 2;
+    const int half = (g.t - 1) / 2;
+    g.rowA = g.top + half;
+    g.rowG = g.midTop + half;
+    g.rowD = g.bottom - g.t + half;
+    g.colL = g.left + half;
+    g.colR = g.right - g.t + half;
+    return g;
 }
 
-QPolygonF hexHorizontal(double yc, double x0, double x1, double half, double gap)
+// How far row (or column) i of a stroke of t lies from the stroke's centre line.
+int offCentre(int i, int t)
 {
-    return QPolygonF({{x0 + gap, yc}, {x0 + gap + half, yc - half}, {x1 - gap - half, yc - half},
-                      {x1 - gap, yc}, {x1 - gap - half, yc + half}, {x0 + gap + half, yc + half}});
+    if (t % 2 == 1)
+        return std::abs(i - (t - 1) / 2);
+    return i < t / 2 ? t / 2 - 1 - i : i - t / 2;
 }
 
-QPolygonF hexVertical(double xc, double y0, double y1, double half, double gap)
+void addRun(Segment& s, int y, int x0, int x1) // x1 inclusive
 {
-    return QPolygonF({{xc, y0 + gap}, {xc + half, y0 + gap + half}, {xc + half, y1 - gap - half},
-                      {xc, y1 - gap}, {xc - half, y1 - gap - half}, {xc - half, y0 + gap + half}});
+    if (x1 >= x0)
+        s.push_back(QRect(x0, y, x1 - x0 + 1, 1));
 }
 
-QPolygonF rect(double x0, double y0, double x1, double y1)
+// A bar with pointed ends between the centre lines of two uprights.
+Segment hexBar(const Grid& g, int rowTop)
 {
-    return QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    Segment s;
+    for (int r = 0; r < g.t; ++r) {
+        const int e = offCentre(r, g.t);
+        addRun(s, rowTop + r, g.colL + 2 + e, g.colR - 2 - e);
+    }
+    return s;
 }
 
-// Hexagonal segments on the centre lines of the frame; a = 0, b, c, d, e, f, g = 6.
-SegmentShapes hexSegments(const Frame& f)
+// An upright with pointed ends between the centre lines of two bars.
+Segment hexUpright(const Grid& g, int colLeft, int rowFrom, int rowTo)
 {
-    const double h = f.stroke / 2.0;
-    const double xl = f.left + h, xr = f.right - h, yt = f.top + h, yb = f.bottom - h;
-    return {hexHorizontal(yt, xl, xr, h, f.gap),        hexVertical(xr, yt, f.middle, h, f.gap),
-            hexVertical(xr, f.middle, yb, h, f.gap),     hexHorizontal(yb, xl, xr, h, f.gap),
-            hexVertical(xl, f.middle, yb, h, f.gap),     hexVertical(xl, yt, f.middle, h, f.gap),
-            hexHorizontal(f.middle, xl, xr, h, f.gap)};
+    Segment s;
+    // An odd stroke has a one-pixel tip that can come a row closer without touching the bar.
+    const int reach = g.t % 2 == 1 ? 1 : 2;
+    const int y0 = rowFrom + reach, y1 = rowTo - reach;
+    for (int y = y0; y <= y1; ++y) {
+        const int d = std::min(y - y0, y1 - y);
+        int c0 = g.t, c1 = -1;
+        for (int c = 0; c < g.t; ++c)
+            if (offCentre(c, g.t) <= d) {
+                c0 = std::min(c0, c);
+                c1 = std::max(c1, c);
+            }
+        addRun(s, y, colLeft + c0, colLeft + c1);
+    }
+    return s;
+}
+
+Segments hexSegments(const Grid& g)
+{
+    const int left = g.left, right = g.right - g.t;
+    return {hexBar(g, g.top),
+            hexUpright(g, right, g.rowA, g.rowG),
+            hexUpright(g, right, g.rowG, g.rowD),
+            hexBar(g, g.bottom - g.t),
+            hexUpright(g, left, g.rowG, g.rowD),
+            hexUpright(g, left, g.rowA, g.rowG),
+            hexBar(g, g.midTop)};
+}
+
+Segment block(int x0, int y0, int x1, int y1) // right and bottom exclusive
+{
+    Segment s;
+    for (int y = y0; y < y1; ++y)
+        addRun(s, y, x0, x1 - 1);
+    return s;
 }
 
 class SegmentFace : public VectorFace {
@@ -106,68 +151,77 @@ public:
         const unsigned lit = segmentsOf(c);
         if (lit == 0)
             return;
-        const SegmentShapes s = shapes(segmentCell(emPixels), bold);
-        painter.save();
-        // Whole pixels only: a lit segment covers exactly the pixels of its unlit twin.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        const QPointF at(origin.x(), origin.y() + 1); // figures stand one pixel below the top
+        const Segments& s = cached(emPixels, bold);
+        const QPoint at(origin.x(), origin.y() + 1); // figures stand one pixel below the top
         for (size_t i = 0; i < s.size(); ++i)
             if (lit & (1u << i))
-                painter.drawPolygon(s[i].translated(at));
-        painter.restore();
+                for (const QRect& run : s[i])
+                    painter.fillRect(run.translated(at), colour);
     }
 
-    virtual SegmentShapes shapes(SegmentCell cell, bool bold) const = 0;
+protected:
+    virtual Segments build(SegmentCell cell, bool bold) const = 0;
 
 private:
+    const Segments& cached(int emPixels, bool bold) const
+    {
+        const int key = emPixels * 2 + (bold ? 1 : 0);
+        auto it = cache_.find(key);
+        if (it == cache_.end())
+            it = cache_.emplace(key, build(segmentCell(emPixels), bold)).first;
+        return it->second;
+    }
+
     QString family_;
+    mutable std::map<int, Segments> cache_;
 };
 
+// Classic segments with pointed ends, meeting on the diagonals.
 class HexFace final : public SegmentFace {
 public:
     HexFace() : SegmentFace(QStringLiteral("Q_DegitA")) {}
-    SegmentShapes shapes(SegmentCell cell, bool bold) const override
-    {
-        return hexSegments(frameFor(cell, 0.18, bold));
-    }
+
+protected:
+    Segments build(SegmentCell cell, bool bold) const override { return hexSegments(gridFor(cell, bold, 0)); }
 };
 
+// Square blocks that leave the six corners of the figure dark.
 class BlockFace final : public SegmentFace {
 public:
     BlockFace() : SegmentFace(QStringLiteral("Q_DegitB")) {}
-    SegmentShapes shapes(SegmentCell cell, bool bold) const override
+
+protected:
+    Segments build(SegmentCell cell, bool bold) const override
     {
-        // Square bars: full-width horizontals, verticals between them, a pixel apart.
-        const Frame f = frameFor(cell, 0.22, bold);
-        const double t = f.stroke, g = 1.0, half = t / 2.0;
-        const double mt = std::round(f.middle - half), mb = mt + t;
-        return {rect(f.left, f.top, f.right, f.top + t),
-                rect(f.right - t, f.top + t + g, f.right, mt - g),
-                rect(f.right - t, mb + g, f.right, f.bottom - t - g),
-                rect(f.left, f.bottom - t, f.right, f.bottom),
-                rect(f.left, mb + g, f.left + t, f.bottom - t - g),
-                rect(f.left, f.top + t + g, f.left + t, mt - g),
-                rect(f.left, mt, f.right, mb)};
+        const Grid g = gridFor(cell, bold, 0);
+        const int l = g.left, r = g.right, t = g.t, top = g.top, mid = g.midTop, bot = g.bottom;
+        return {block(l + t, top, r - t, top + t),
+                block(r - t, top + t, r, mid),
+                block(r - t, mid + t, r, bot - t),
+                block(l + t, bot - t, r - t, bot),
+                block(l, mid + t, l + t, bot - t),
+                block(l, top + t, l + t, mid),
+                block(l + t, mid, r - t, mid + t)};
     }
 };
 
+// The pointed segments leaning right: each pixel row moves by whole pixels.
 class SlantFace final : public SegmentFace {
 public:
     SlantFace() : SegmentFace(QStringLiteral("Q_DegitC")) {}
-    SegmentShapes shapes(SegmentCell cell, bool bold) const override
+
+protected:
+    Segments build(SegmentCell cell, bool bold) const override
     {
-        // Hexagonal segments leaning right, narrowed so that the lean stays in the cell.
-        constexpr double kLean = 0.12;
-        Frame f = frameFor(cell, 0.17, bold);
-        const double lean = (f.middle - f.top) * kLean;
-        f.left += lean;
-        f.right -= lean;
-        SegmentShapes s = hexSegments(f);
-        for (QPolygonF& poly : s)
-            for (QPointF& p : poly)
-                p.setX(p.x() + (f.middle - p.y()) * kLean);
+        constexpr double kLean = 0.16;
+        const Grid plain = gridFor(cell, bold, 0);
+        const double centre = plain.rowG + 0.5;
+        const int lean = static_cast<int>(std::lround((centre - plain.top) * kLean));
+        // The lean may use the side margins, down to the cell's edge columns.
+        Segments s = hexSegments(gridFor(cell, bold, std::max(0, lean - plain.left)));
+        for (Segment& seg : s)
+            for (QRect& run : seg)
+                run.translate(static_cast<int>(std::lround((centre - (run.y() + 0.5)) * kLean)), 0);
         return s;
     }
 };
