@@ -1,0 +1,221 @@
+// Whole names on the strip, the scroll on its timer, and the saved properties.
+#include "platform/VbColor.h"
+#include "tests/widgets/ChimeiTestSupport.h"
+#include "widgets/ChimeiLayout.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace chimei_test;
+
+namespace {
+
+constexpr uint32_t kBack = ChimeiCtl_C2::kDefaultBackColor;
+
+std::vector<std::string> chars(const std::string& utf8)
+{
+    std::vector<std::string> v;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t n = 1;
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        v.push_back(utf8.substr(i, n));
+        i += n;
+    }
+    return v;
+}
+
+// The strip a name of full-width characters must give: each character at its layout x.
+QImage expectedStrip(const std::string& name, bool prefix, int tsugiwaMode = 1)
+{
+    const auto cs = chars(name);
+    const ChimeiLayout l = chimeiLayout(static_cast<int32_t>(cs.size() * 2), prefix);
+    std::vector<std::pair<int, QImage>> placed;
+    if (prefix)
+        placed.push_back({0, prefixPattern([&](ChimeiCtl_C2& c) { c.setTsugiwaMode(static_cast<int16_t>(tsugiwaMode)); })});
+    for (size_t i = 0; i < cs.size(); ++i)
+        placed.push_back({l.firstX + l.step * static_cast<int>(i), piecePattern(cs[i])});
+    return compose(l.stripWidth, kBack, placed);
+}
+
+struct FakeClock {
+    double now = 0;
+    void install(ChimeiCtl_C2& c) { c.setClockForTesting([this] { return now; }); }
+};
+
+const std::string kNine = "中央通り三丁目東口"; // 9 full-width characters: scrolls
+
+} // namespace
+
+TEST(ChimeiSetChimei, LaysNamesOutByTheTable)
+{
+    struct Case { const char* name; bool prefix; };
+    const Case cases[] = {
+        {"駅", false}, {"駅", true},           {"系統設定", false},     {"系統設定", true},
+        {"市立図書館前", false}, {"市立図書館前", true}, {"中央公園南口広場", false},
+        {"中央公園南口広場", true}, {kNine.c_str(), false}, {kNine.c_str(), true},
+    };
+    for (const Case& c : cases) {
+        ChimeiCtl_C2 ctl;
+        FakeClock clock;
+        clock.install(ctl);
+        ctl.setTsugiwaMode(c.prefix ? 1 : 0);
+        ctl.SetChimei(c.name);
+        EXPECT_EQ(ctl.Picture1()->surface().image(), expectedStrip(c.name, c.prefix))
+            << c.name << (c.prefix ? " with prefix" : "");
+        EXPECT_EQ(ctl.Picture1()->x(), 0);
+        EXPECT_EQ(ctl.Picture1()->y(), -1);
+    }
+}
+
+TEST(ChimeiSetChimei, StripWidthsAndWhichNamesScroll)
+{
+    struct Case { const char* name; bool prefix; int width; bool scrolls; };
+    const Case cases[] = {
+        {"中央公園南口広場", false, 432, false}, {"中央通り三丁目東口", false, 486, true},
+        {"市立図書館前", true, 432, false},      {"市立図書館前駅", true, 486, true},
+        {"中央通り三丁目バス営業所", false, 648, true},
+    };
+    for (const Case& c : cases) {
+        ChimeiCtl_C2 ctl;
+        FakeClock clock;
+        clock.install(ctl);
+        ctl.setTsugiwaMode(c.prefix ? 2 : 0);
+        ctl.SetChimei(c.name);
+        EXPECT_EQ(ctl.Picture1()->width(), c.width) << c.name;
+        EXPECT_EQ(!ctl.StopScroll(), c.scrolls) << c.name;
+        EXPECT_EQ(ctl.ScrollTimerActive(), c.scrolls) << c.name; // no timer while nothing scrolls
+    }
+}
+
+TEST(ChimeiSetChimei, SingleByteNameWithPrefixLandsOverTsugi)
+{
+    ChimeiCtl_C2 ctl;
+    ctl.setTsugiwaMode(1);
+    ctl.SetChimei("A");
+    const QImage want = compose(432, kBack, {{0, prefixPattern([](ChimeiCtl_C2& c) { c.setTsugiwaMode(1); })},
+                                             {0, piecePattern("A")}});
+    EXPECT_EQ(ctl.Picture1()->surface().image(), want);
+}
+
+TEST(ChimeiSetChimei, ScrollPositionFollowsTheTimeSinceTheScrollStarted)
+{
+    ChimeiCtl_C2 ctl;
+    FakeClock clock;
+    clock.install(ctl);
+    ctl.SetChimei(kNine);
+    ASSERT_FALSE(ctl.StopScroll());
+    clock.now = 1000; // resting: ScrollStartWait 1500
+    ctl.ScrollStep();
+    EXPECT_EQ(ctl.Picture1()->x(), 0);
+    clock.now = 1500 + 1000; // Speed 5: 125 pixels a second
+    ctl.ScrollStep();
+    EXPECT_EQ(ctl.Picture1()->x(), -125);
+    EXPECT_EQ(ctl.Picture1()->y(), -1);
+
+    // Speed is read anew: from here on 1 pixel a step.
+    ctl.setSpeed(200);
+    ctl.ScrollStep();
+    clock.now += 100 * 0.2;
+    ctl.ScrollStep();
+    EXPECT_EQ(ctl.Picture1()->x(), -225);
+
+    // The pass ends at -(486 + 432) = -918, and the strip jumps back to rest at 0.
+    clock.now += (918 - 225 - 1) * 0.2 + 0.01;
+    ctl.ScrollStep();
+    EXPECT_EQ(ctl.Picture1()->x(), -917);
+    clock.now += 0.2;
+    ctl.ScrollStep();
+    EXPECT_EQ(ctl.Picture1()->x(), 0);
+    EXPECT_TRUE(ctl.ScrollTimerActive());
+    EXPECT_EQ(ctl.Picture1()->surface().image(), expectedStrip(kNine, false)); // the strip itself is untouched
+}
+
+TEST(ChimeiSetChimei, ANewNameEndsTheRunningScroll)
+{
+    ChimeiCtl_C2 ctl;
+    FakeClock clock;
+    clock.install(ctl);
+    ctl.SetChimei(kNine);
+    clock.now = 3000;
+    ctl.ScrollStep();
+    ASSERT_LT(ctl.Picture1()->x(), 0);
+    ctl.SetChimei("系統設定");
+    EXPECT_TRUE(ctl.StopScroll());
+    EXPECT_FALSE(ctl.ScrollTimerActive());
+    EXPECT_EQ(ctl.Picture1()->x(), 0);
+    EXPECT_EQ(ctl.Picture1()->surface().image(), expectedStrip("系統設定", false));
+
+    // A new long name restarts from its rest; an empty name ends the scroll and empties the display.
+    ctl.SetChimei(kNine);
+    clock.now = 3000 + 1499;
+    ctl.ScrollStep();
+    EXPECT_EQ(ctl.Picture1()->x(), 0);
+    clock.now = 3000 + 2500;
+    ctl.ScrollStep();
+    EXPECT_EQ(ctl.Picture1()->x(), -125);
+    ctl.SetChimei("");
+    EXPECT_TRUE(ctl.StopScroll());
+    EXPECT_FALSE(ctl.ScrollTimerActive());
+    EXPECT_TRUE(inkOf(ctl.grab().toImage(), kBack).empty());
+}
+
+TEST(ChimeiSetChimei, SpeedZeroBecomesOneWhenAScrollStarts)
+{
+    ChimeiCtl_C2 ctl;
+    ctl.setSpeed(0);
+    int recorded = 0;
+    QObject::connect(&ctl, &ChimeiCtl_C2::PropertyChanged, [&] { ++recorded; });
+    ctl.SetChimei(kNine);
+    EXPECT_EQ(ctl.Speed(), 1);
+    EXPECT_EQ(recorded, 1);
+}
+
+TEST(ChimeiSetChimei, TheRealTimerMovesTheStrip)
+{
+    ChimeiCtl_C2 ctl;
+    ctl.setScrollStartWait(0);
+    ctl.setSpeed(2000); // 50 000 pixels a second
+    ctl.SetChimei(kNine);
+    QElapsedTimer t;
+    t.start();
+    while (ctl.Picture1()->x() == 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_NE(ctl.Picture1()->x(), 0);
+}
+
+TEST(ChimeiSetChimei, BackColorEmptiesTheDisplay)
+{
+    ChimeiCtl_C2 ctl;
+    ctl.SetChimei("系統設定");
+    ctl.setBackColor(0x00102030);
+    EXPECT_EQ(ctl.BackColor(), 0x00102030u);
+    EXPECT_TRUE(inkOf(ctl.grab().toImage(), 0x00102030).empty());
+    ctl.setAppearance(0);
+    EXPECT_EQ(ctl.Appearance(), 0);
+    EXPECT_EQ(ctl.Picture2()->size(), QSize(432, 58)); // the frame keeps its size
+}
+
+TEST(ChimeiSetChimei, SavedProperties)
+{
+    ChimeiCtl_C2 fresh;
+    EXPECT_EQ(fresh.ForeColor(), ChimeiCtl_C2::kStripForeColor);
+    PropertyBag saved;
+    fresh.WriteProperties(saved);
+    ASSERT_EQ(saved.Entries().size(), 1u); // the display panel's instance saves only this
+    EXPECT_EQ(saved.Entries()[0].first, "ForeColor");
+    EXPECT_EQ(std::get<int64_t>(saved.Entries()[0].second), 0x0080C0FF);
+
+    ChimeiCtl_C2 loaded;
+    loaded.ReadProperties(PropertyBag{});
+    EXPECT_EQ(loaded.ForeColor(), ChimeiCtl_C2::kDefaultForeColor);
+    loaded.ReadProperties(PropertyBag{{"TsugiwaMode", int64_t{7}}, {"Speed", int64_t{0}}, {"BackColor", int64_t{0x00FF0000}}});
+    EXPECT_EQ(loaded.TsugiwaMode(), 7); // as saved, without the setter's limit
+    EXPECT_EQ(loaded.Speed(), 0);
+    EXPECT_EQ(loaded.BackColor(), 0x00FF0000u);
+    EXPECT_EQ(loaded.Picture2()->backColor(), 0x00FF0000u);
+    PropertyBag again;
+    loaded.WriteProperties(again);
+    EXPECT_EQ(again.Entries().size(), 3u);
+}
