@@ -1,0 +1,90 @@
+// Budgets of the display widgets: a stop name of eight characters laid out (rendered and
+// sampled) within 0.5 ms, a digit redraw, and a twelve-character name scrolling for 10 seconds
+// on at most 3 % of one core. A benchmark over its budget reports an error.
+#include "platform/FontRules.h"
+#include "platform/Fonts.h"
+#include "widgets/ChimeiCtl_C2.h"
+#include "widgets/Q_Degit.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+void overBudget(benchmark::State& state, double value, double budget, const char* what)
+{
+    if (value > budget)
+        state.SkipWithError(what);
+}
+
+void BM_SetChimeiEightCharacters(benchmark::State& state)
+{
+    ChimeiCtl_C2 ctl;
+    const std::string name = "中央公園南口広場";
+    ctl.SetChimei(name); // the first rendering loads the faces
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        ctl.SetChimei(name);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
+                      / static_cast<double>(state.iterations());
+    state.counters["ms_per_call"] = ms;
+    overBudget(state, ms, 0.5, "SetChimei of eight characters over 0.5 ms");
+}
+BENCHMARK(BM_SetChimeiEightCharacters)->Unit(benchmark::kMicrosecond);
+
+void BM_DegitRedraw(benchmark::State& state)
+{
+    Q_Degit d;
+    d.setDegitSize(static_cast<int16_t>(state.range(0)));
+    int v = 0;
+    for (auto _ : state)
+        d.setValue(v++ % 10000);
+}
+BENCHMARK(BM_DegitRedraw)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollTwelveCharactersTenSeconds(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ChimeiCtl_C2 ctl;
+        ctl.show();
+        ctl.SetChimei("中央通り三丁目バス営業所");
+        const double cpu0 = processCpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpu = processCpuSeconds() - cpu0;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.SetIterationTime(wall);
+        state.counters["cpu_percent"] = 100.0 * cpu / wall;
+        state.counters["scrolling"] = ctl.StopScroll() ? 0 : 1;
+        overBudget(state, 100.0 * cpu / wall, 3.0, "scrolling over 3 % of one core");
+    }
+}
+BENCHMARK(BM_ScrollTwelveCharactersTenSeconds)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::loadFontRules();
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
