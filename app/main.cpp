@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
+#include "platform/SdlSoundMixer.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installQtServices();
     platform::installFontSubstitutions();
+    platform::ScopedSoundMixer sound; // the audio device, open until main returns
 
     AppWindows app;
     app.form1().Form_Load();
