@@ -10,6 +10,7 @@ namespace reslib {
 struct FileFilterPair {
     std::string description;
     std::string pattern; ///< one or more patterns separated by ";", e.g. "*.bmp" or "*.jpg;*.jpeg"
+    bool operator==(const FileFilterPair&) const = default;
 };
 
 /// Splits the NUL-separated filter into its pairs. The list ends at an empty text or at the end

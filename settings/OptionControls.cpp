@@ -5,6 +5,7 @@
 #include "settings/CaptionCheck.h"
 #include "settings/CaptionLabel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -66,6 +67,14 @@ QRadioButton* option(QWidget* parent, const QString& objName, const char* captio
     nameControl(o, objName, text);
     place(o, b.x, b.y, b.w, b.h);
     return o;
+}
+
+void groupOptions(QWidget* owner, std::initializer_list<QRadioButton*> buttons)
+{
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(true);
+    for (QRadioButton* b : buttons)
+        group->addButton(b);
 }
 
 QComboBox* combo(QWidget* parent, const QString& objName, const QString& accessible, Box b)

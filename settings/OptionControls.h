@@ -32,6 +32,9 @@ void flowAroundLists(QCheckBox* caption, std::initializer_list<const QWidget*> l
 QCheckBox* check(QWidget* parent, const QString& objName, const char* caption, Box b);
 /// An option button (round indicator) with a caption that may wrap.
 QRadioButton* option(QWidget* parent, const QString& objName, const char* caption, Box b);
+/// Makes option buttons one exclusive group. Buttons that merely share a parent are not
+/// enough: Qt also counts the option buttons of frames inside that parent.
+void groupOptions(QWidget* owner, std::initializer_list<QRadioButton*> buttons);
 /// A drop-down list with fixed entries (no typing), nothing selected.
 QComboBox* combo(QWidget* parent, const QString& objName, const QString& accessible, Box b);
 QLineEdit* textBox(QWidget* parent, const QString& objName, const QString& accessible, Box b);

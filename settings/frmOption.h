@@ -107,7 +107,7 @@ public:
     QLabel* Label16 = nullptr;
     QComboBox* Combo5 = nullptr;
     QCheckBox* Check5 = nullptr;
-    // Page 4: sounds (Label1 uses 0..5, 7, 9..11).
+    // Page 4: sounds (Label1 uses 0..5, 7, 9..11; the sound files 0, 1, 3..10).
     std::array<QLabel*, 12> Label1{};
     std::array<QLineEdit*, 11> txtSelectSound{};
     std::array<QPushButton*, 11> cmdSelectSound{};

@@ -82,7 +82,11 @@ void frmOption::buildPanelPage()
         connect(Command6[i], &QPushButton::clicked, this, [this, k] { Command6_Click(k); });
     }
     Option3[0]->setChecked(true);
-    // Each frame's two buttons are a group of their own: they share a parent, Option3(0)/(1) theirs.
+    // Each frame's two buttons are a group of their own; selecting in one never changes another.
+    groupOptions(this, {Option3[0], Option3[1]});
+    groupOptions(this, {Option3[7], Option3[6]});
+    groupOptions(this, {Option3[3], Option3[2]});
+    groupOptions(this, {Option3[4], Option3[5]});
     for (int i = 0; i < 8; ++i)
         connect(Option3[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i] { Option3_Click(i); });
 

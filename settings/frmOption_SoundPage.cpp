@@ -46,10 +46,11 @@ void frmOption::buildSoundPage()
                       "「放送前のサウンド」再生時は、停名のスクロールが停止することがありますので、あらかじめご了承ください。",
                       {17, 300, 416, 30});
 
-    for (int i = 0; i < 11; ++i)
-        connect(cmdSelectSound[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] {
-            cmdSelectSound_Click(i);
-        });
+    for (int i = 0; i < 11; ++i) {
+        QPushButton* b = cmdSelectSound[static_cast<size_t>(i)];
+        if (b != nullptr) // the numbering has no 2
+            connect(b, &QPushButton::clicked, this, [this, i] { cmdSelectSound_Click(i); });
+    }
 
     // The step-sound sub-page is in front at first.
     Option5[1]->setChecked(true);
@@ -66,7 +67,7 @@ void frmOption::Option5_Click(int index)
 
 void frmOption::cmdSelectSound_Click(int index)
 {
-    if (index < 0 || index > 10)
+    if (index < 0 || index > 10 || txtSelectSound[static_cast<size_t>(index)] == nullptr)
         return;
     const std::string path = chooseFile(
         "Waveサウンド(*.wav)\0*.wav\0MP3サウンド(*.mp3)\0*.mp3\0MIDIシーケンス(*.mid)\0*.mid\0\0"s, "サウンドの選択");

@@ -82,4 +82,10 @@ void frmOption::buildSoundSubPages()
                         {8, 93, 494, 25});
     Option2[2]->setChecked(true);
     addLines(announce, kAnnounceLines, QStringLiteral("放送前のサウンド"));
+
+    // Five independent groups with the sub-page selector.
+    groupOptions(this, {Option6[0], Option6[1]});
+    groupOptions(this, {Option2[0], Option2[1]});
+    groupOptions(this, {Option7[0], Option7[1]});
+    groupOptions(this, {Option2[2], Option2[3]});
 }

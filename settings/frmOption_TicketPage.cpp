@@ -72,6 +72,7 @@ void frmOption::buildTicketPage()
                     {36, 54, 463, 25});
     Option4[2] = option(Frame7, name("Option4", 2), "右記の日付に固定", {16, 85, 133, 16});
     Option4[0]->setChecked(true);
+    groupOptions(this, {Option4[0], Option4[1], Option4[2]});
     Label10 = new QLabel(Frame7);
     platform::nameControl(Label10, name("Label10"), QStringLiteral("固定の日付"));
     platform::place(Label10, 149, 84, 89, 19);
