@@ -11,8 +11,11 @@ namespace farecsv {
 /// A fault in the input, with the 1-based line and column (field number) where it stands.
 class CsvError : public std::runtime_error {
 public:
+    /// A fault at `line`, field `column`, described by `message`.
     CsvError(int line, int column, const std::string& message);
+    /// The 1-based line of the fault.
     int line() const { return line_; }
+    /// The 1-based field number of the fault.
     int column() const { return column_; }
     /// The message without its position.
     const std::string& message() const { return message_; }
