@@ -1,5 +1,7 @@
 #pragma once
 // The control panel window "集中操作盤": route entry, stepping, backlight, options.
+#include "settings/SettingsRecords.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -46,6 +48,10 @@ public:
     void HScroll1_Change(int index);
     void picSeirikenPrev_MouseDown(Qt::MouseButton button, const QPoint& pos);
     void MnuHideCopy_Click();
+    /// The panel's state for the settings file.
+    CtrlDataInfo GetCtrlDataInfo() const;
+    /// Restores a stored state; throws AppError for a value a control refuses.
+    void SetCtrlDataInfo(const CtrlDataInfo& info);
     /// The version box text: model, version, service release.
     static std::string VersionText();
 
