@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
