@@ -18,16 +18,17 @@ std::vector<DigitWrite> infoDigitWrites(const InfoDigits& info, int row, const F
                                         const std::string& routeText)
 {
     std::vector<DigitWrite> out;
+    auto number = [&out](int slot, double v) { out.push_back(DigitWrite{slot, false, v, {}}); };
     if (info.showSequence)
-        out.push_back({info.sequenceSlot, static_cast<double>(info.countFromZero ? row - 1 : row)});
+        number(info.sequenceSlot, info.countFromZero ? row - 1 : row);
     if (info.showTicket)
-        out.push_back({info.ticketSlot, static_cast<double>(data.TicketNumber)});
+        number(info.ticketSlot, data.TicketNumber);
     if (info.showRoute)
-        out.push_back({info.routeSlot, routeText});
+        out.push_back(DigitWrite{info.routeSlot, true, 0, routeText});
     if (info.showColumn) {
         if (info.column < 1 || info.column > kFareCount)
             throw platform::AppError(platform::err::SubscriptOutOfRange);
-        out.push_back({info.columnSlot, static_cast<double>(data.Fares(info.column))});
+        number(info.columnSlot, data.Fares(info.column));
     }
     return out;
 }

@@ -5,17 +5,16 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace route {
 
-/// A value for a digit: a number, or a text (the route number keeps its leading zeros).
-using DigitValue = std::variant<double, std::string>;
-
+/// A value for a slot: a number, or a text (the route number keeps its leading zeros).
 struct DigitWrite {
-    int slot;
-    DigitValue value;
+    int slot = 0;
+    bool isText = false;
+    double number = 0;
+    std::string text;
     bool operator==(const DigitWrite&) const = default;
 };
 
