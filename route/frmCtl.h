@@ -113,6 +113,8 @@ private:
     void buildPreview();
     void showRouteMessage(const std::string& text);
     std::string routeFromLists() const;
+    /// Plays the sound of the options' sound box `box` on "S1", without waiting.
+    void playOptionSound(int box);
     std::string sectionFromLists() const;
 
     AppWindows& app_;

@@ -6,8 +6,11 @@
 #include "platform/Fonts.h"
 #include "platform/VbColor.h"
 #include "route/RouteEntry.h"
+#include "settings/frmOption.h"
+#include "sound/mdlSndAPI.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -180,8 +183,14 @@ void frmCtl::buildKeypadPanel()
     Frame1[0]->raise();
 }
 
+void frmCtl::playOptionSound(int box)
+{
+    mdlSndAPI::PlaySoundFile(app_.option().txtSelectSound[static_cast<size_t>(box)]->text().toStdString(), "S1", false, 0);
+}
+
 void frmCtl::CommandButton1_Click(int index)
 {
+    playOptionSound(1);
     if (index == 10) {
         KeypadTarget = Keypad::Route;
         Label2[0]->clear();
@@ -195,9 +204,9 @@ void frmCtl::CommandButton1_Click(int index)
     }
 }
 
-void frmCtl::List2_Click(int) {}
+void frmCtl::List2_Click(int) { playOptionSound(1); }
 
-void frmCtl::List3_Click(int) {}
+void frmCtl::List3_Click(int) { playOptionSound(0); }
 
 void frmCtl::Frame1_DblClick(int index)
 {

@@ -6,6 +6,7 @@
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FakeSoundMixer.h"
 #include "tests/support/TempDir.h"
 
 #include <QLabel>
@@ -169,4 +170,27 @@ TEST_F(RouteSetting, DoubleClickSendsThatPanelBehind)
     EXPECT_GT(stackIndex(0), stackIndex(1));
     ctl().Frame1_DblClick(2);
     EXPECT_EQ(ctl().BackPanel, 1);
+}
+
+TEST_F(RouteSetting, KeysListsAndResetPlayTheirSoundsOnS1)
+{
+    testing_support::FakeSoundMixer mixer;
+    const std::string setSound = dir.write("set.wav", "x"), keySound = dir.write("key.mp3", "x");
+    app.option().txtSelectSound[0]->setText(QString::fromStdString(setSound));
+    app.option().txtSelectSound[1]->setText(QString::fromStdString(keySound));
+    auto opened = [&mixer] {
+        std::vector<std::string> v;
+        for (const std::string& c : mixer.calls)
+            if (c.rfind("open ", 0) == 0) v.push_back(c);
+        mixer.calls.clear();
+        return v;
+    };
+    pressKeys({10, 3});
+    EXPECT_EQ(opened(), (std::vector<std::string>{"open TVN-30S1 " + keySound + " mpeg", "open TVN-30S1 " + keySound + " mpeg"}));
+    ctl().List2[2]->setCurrentRow(4);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"open TVN-30S1 " + keySound + " mpeg"}));
+    ctl().List3[0]->setCurrentRow(1);
+    EXPECT_EQ(opened(), (std::vector<std::string>{"open TVN-30S1 " + setSound + " wave"}));
+    ctl().Command1[1]->click();
+    EXPECT_EQ(opened(), (std::vector<std::string>{"open TVN-30S1 " + setSound + " wave"}));
 }
