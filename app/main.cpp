@@ -3,6 +3,7 @@
 #include "platform/FontRules.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
+#include "platform/SdlSoundMixer.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installQtServices();
     platform::installFontSubstitutions();
+    platform::ScopedSoundMixer sound; // the audio device, open until main returns
 
     AppWindows app;
     app.form1().Form_Load();

@@ -1,6 +1,6 @@
 // Budgets of the display widgets: a stop name of eight characters laid out (rendered and
 // sampled) within 0.5 ms, a digit redraw, and a twelve-character name scrolling for 10 seconds
-// on at most 3 % of one core. A benchmark over its budget reports an error.
+// on at most 3 % of one core. The program exits non-zero when a budget is missed.
 #include "platform/FontRules.h"
 #include "platform/Fonts.h"
 #include "widgets/ChimeiCtl_C2.h"
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -22,10 +23,14 @@ double processCpuSeconds()
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-void overBudget(benchmark::State& state, double value, double budget, const char* what)
+int missed = 0;
+
+void checkBudget(double value, double budget, const char* what)
 {
-    if (value > budget)
-        state.SkipWithError(what);
+    if (value > budget) {
+        ++missed;
+        std::fprintf(stderr, "budget missed: %s: %.3f (budget %.3f)\n", what, value, budget);
+    }
 }
 
 void BM_SetChimeiEightCharacters(benchmark::State& state)
@@ -39,7 +44,7 @@ void BM_SetChimeiEightCharacters(benchmark::State& state)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
                       / static_cast<double>(state.iterations());
     state.counters["ms_per_call"] = ms;
-    overBudget(state, ms, 0.5, "SetChimei of eight characters over 0.5 ms");
+    checkBudget(ms, 0.5, "SetChimei of eight characters, ms");
 }
 BENCHMARK(BM_SetChimeiEightCharacters)->Unit(benchmark::kMicrosecond);
 
@@ -69,7 +74,7 @@ void BM_ScrollTwelveCharactersTenSeconds(benchmark::State& state)
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100.0 * cpu / wall;
         state.counters["scrolling"] = ctl.StopScroll() ? 0 : 1;
-        overBudget(state, 100.0 * cpu / wall, 3.0, "scrolling over 3 % of one core");
+        checkBudget(100.0 * cpu / wall, 3.0, "CPU while a name scrolls, % of one core");
     }
 }
 BENCHMARK(BM_ScrollTwelveCharactersTenSeconds)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -86,5 +91,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return missed == 0 ? 0 : 1;
 }

@@ -53,7 +53,14 @@ void testOpenForReading(const std::string& path)
     std::fclose(openChecked(path, "rb", true));
 }
 
-BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb", true)) {}
+BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb", true))
+{
+    // Files are read in many small pieces: a larger buffer than the default saves most
+    // of the system calls that the default one costs.
+    constexpr size_t kBufferSize = 64 * 1024;
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    std::setvbuf(f_, buffer_.get(), _IOFBF, kBufferSize);
+}
 
 BinaryReader::~BinaryReader() { close(); }
 

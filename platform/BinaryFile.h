@@ -3,6 +3,7 @@
 // A reader is marked failed on its first short read and stays failed, so a caller checks once.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -31,6 +32,7 @@ public:
     void close();
 
 private:
+    std::unique_ptr<char[]> buffer_; // before f_: the stream uses it until it is closed
     std::FILE* f_ = nullptr;
     bool failed_ = false;
     int failError_ = 0;

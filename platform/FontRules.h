@@ -1,7 +1,7 @@
 #pragma once
-// The font system's rules for the Japanese faces that the LED display samples: hinting on,
-// the autohinter and synthetic emboldening off, whatever a user's own font configuration says,
-// so that every glyph rasterises to the same dots on every machine.
+// The font system's rules for the Japanese faces that the LED display samples: the font's own
+// hinting on and the autohinter off, whatever a user's own font configuration says, so that
+// every glyph rasterises to the same dots on every machine.
 
 namespace platform {
 

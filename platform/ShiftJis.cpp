@@ -1,7 +1,10 @@
 #include "platform/ShiftJis.h"
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
+#include <memory>
 #include <stdexcept>
 
 namespace platform {
@@ -49,8 +52,109 @@ public:
         return out;
     }
 
+    // Converts all of a short `in` at once: 0 when it converted, else the error.
+    int convertWhole(std::string_view in, std::string& out)
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buf[32];
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        const size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+        const int e = r == static_cast<size_t>(-1) ? errno : 0;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        out.assign(buf, static_cast<size_t>(dst - buf));
+        return e != 0 ? e : (srcLeft == 0 ? 0 : EINVAL);
+    }
+
 private:
     iconv_t cd_;
+};
+
+// Decodes code page 932 by table. The table is filled from iconv itself, one lead byte at a
+// time as text needs it, so it decodes exactly as iconv does (a byte that starts no character
+// becomes U+FFFD and decoding goes on at the next byte) at a small part of the cost of a
+// conversion call per stop name.
+class Cp932Decoder {
+public:
+    std::string decode(std::string_view in)
+    {
+        // No character takes more than 4 UTF-8 bytes or less than 1 input byte, so writing
+        // 4 bytes a character never passes the end of 4 bytes per input byte.
+        std::string out(in.size() * 4, '\0');
+        char* p = out.data();
+        for (size_t i = 0; i < in.size();) {
+            const auto b = static_cast<unsigned char>(in[i]);
+            const Glyph* g = &kReplacement;
+            size_t used = 1;
+            if (isSingle(b)) {
+                g = &single_[b];
+            } else if (i + 1 < in.size()) {
+                const Glyph& pair = pairOf(b, static_cast<unsigned char>(in[i + 1]));
+                if (pair.len != 0) {
+                    g = &pair;
+                    used = 2;
+                }
+            }
+            std::memcpy(p, g->utf8, sizeof g->utf8);
+            p += g->len;
+            i += used;
+        }
+        out.resize(static_cast<size_t>(p - out.data()));
+        return out;
+    }
+
+private:
+    enum class Kind : unsigned char { Unknown, Single, Other };
+    struct Glyph {
+        char utf8[4] = {};
+        unsigned char len = 0; // 0: no character
+    };
+    using Row = std::array<Glyph, 256>;
+    static constexpr Glyph kReplacement = {{'\xEF', '\xBF', '\xBD', 0}, 3}; // U+FFFD
+
+    static Glyph glyphOf(const std::string& utf8)
+    {
+        Glyph g;
+        if (utf8.empty() || utf8.size() > sizeof g.utf8)
+            return g;
+        g.len = static_cast<unsigned char>(utf8.size());
+        utf8.copy(g.utf8, utf8.size());
+        return g;
+    }
+
+    bool isSingle(unsigned char b)
+    {
+        if (kind_[b] == Kind::Unknown) {
+            std::string utf8;
+            const char c = static_cast<char>(b);
+            const bool converted = iconv_.convertWhole(std::string_view(&c, 1), utf8) == 0;
+            single_[b] = glyphOf(utf8);
+            kind_[b] = converted ? Kind::Single : Kind::Other;
+        }
+        return kind_[b] == Kind::Single;
+    }
+
+    const Glyph& pairOf(unsigned char lead, unsigned char trail)
+    {
+        std::unique_ptr<Row>& row = pairs_[lead];
+        if (!row) {
+            row = std::make_unique<Row>();
+            std::string utf8;
+            for (int t = 0; t < 256; ++t) {
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(t)};
+                if (iconv_.convertWhole(std::string_view(pair, 2), utf8) == 0)
+                    (*row)[static_cast<size_t>(t)] = glyphOf(utf8);
+            }
+        }
+        return (*row)[trail];
+    }
+
+    Converter iconv_{"UTF-8", "CP932"};
+    std::array<Kind, 256> kind_{};
+    std::array<Glyph, 256> single_{};
+    std::array<std::unique_ptr<Row>, 256> pairs_{};
 };
 
 size_t utf8SequenceLength(unsigned char lead)
@@ -78,10 +182,8 @@ std::string toShiftJis(std::string_view utf8)
 
 std::string fromShiftJis(std::string_view sjis)
 {
-    thread_local Converter conv("UTF-8", "CP932");
-    return conv.run(sjis, [](std::string_view) {
-        return std::pair<size_t, std::string>{1, "\xEF\xBF\xBD"};
-    });
+    thread_local Cp932Decoder decoder;
+    return decoder.decode(sjis);
 }
 
 } // namespace platform

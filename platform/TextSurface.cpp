@@ -42,10 +42,11 @@ void TextSurface::resize(QSize size)
     image_ = std::move(next);
 }
 
-void TextSurface::setBackColor(uint32_t colour)
+void TextSurface::setBackColor(uint32_t colour, bool clearNow)
 {
     back_ = colour;
-    clear();
+    if (clearNow)
+        clear();
 }
 
 void TextSurface::clear() { image_.fill(fromVbColor(back_)); }

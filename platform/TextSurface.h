@@ -32,8 +32,8 @@ public:
     /// Changes the size; what was drawn stays where it still fits, new area is background.
     void resize(QSize size);
     uint32_t backColor() const { return back_; }
-    /// Sets the background colour and clears the surface to it.
-    void setBackColor(uint32_t colour);
+    /// Sets the background colour and (unless told otherwise) clears the surface to it.
+    void setBackColor(uint32_t colour, bool clearNow = true);
     /// Clears the surface to the background colour.
     void clear();
     /// Fills a rectangle, clipped to the surface.

@@ -67,8 +67,11 @@ void DataIo::SetFareCell(int row, int column, const FareCellValue& value)
 
 void DataIo::ClearFareTable()
 {
-    for (FareRow& r : table_)
-        r = FareRow{};
+    for (FareRow& r : table_) {
+        r.StopName.clear();
+        r.TicketNumber = 0;
+        r.FareValues.fill(0);
+    }
 }
 
 FareLoad DataIo::LoadFareFile(const std::string& path)
@@ -92,10 +95,20 @@ FareLoad DataIo::LoadFareFile(const std::string& path)
     in.close();
 
     // Clear, then fill row by row; the records already hold checked 16-bit values, so the
-    // cell-by-cell writer could not fail here and moving them in has the same effect.
-    ClearFareTable();
-    for (int e = 1; e <= n; ++e)
-        table_[static_cast<size_t>(e - 1)] = std::move(records[static_cast<size_t>(e - 1)]);
+    // cell-by-cell writer could not fail here and moving them in has the same effect. Rows
+    // that a record fills are not cleared first, which ends the same and costs half.
+    for (size_t e = 0; e < table_.size(); ++e) {
+        FareRow& row = table_[e];
+        if (e < records.size()) {
+            row.StopName = std::move(records[e].StopName);
+            row.TicketNumber = records[e].TicketNumber;
+            row.FareValues = records[e].FareValues;
+        } else {
+            row.StopName.clear();
+            row.TicketNumber = 0;
+            row.FareValues.fill(0);
+        }
+    }
     RowCount = n;
     CurrentRow = StartSection;
     return {true, {}};

@@ -4,23 +4,40 @@
 #include "platform/BinaryFile.h"
 #include "platform/ShiftJis.h"
 
+#include <bit>
+#include <cstring>
+
 using platform::AppError;
 
 std::vector<FareRow> readFareRecords(platform::BinaryReader& in, int n)
 {
     std::vector<FareRow> rows;
     rows.reserve(static_cast<size_t>(n > 0 ? n : 0));
+    // Few, large reads, and the fares straight into the row: copying and the per-call cost
+    // of reading are most of what a load costs.
+    std::string head; // the name and the ticket number behind it
     unsigned char fares[kFareCount * 2];
-    std::string name;
     for (int e = 0; e < n; ++e) {
-        FareRow row;
-        if (!in.readCountedBytes(name) || !in.readInt16(row.TicketNumber) || !in.read(fares, sizeof fares))
+        uint16_t len = 0;
+        if (!in.readUInt16(len))
             throw AppError(in.failureError());
-        row.StopName = platform::fromShiftJis(name);
-        for (int k = 0; k < kFareCount; ++k)
-            row.FareValues[static_cast<size_t>(k)] =
-                static_cast<int16_t>(fares[2 * k] | (fares[2 * k + 1] << 8));
-        rows.push_back(std::move(row));
+        head.resize(len + 2u);
+        if (!in.read(head.data(), head.size()))
+            throw AppError(in.failureError());
+        // Built from its fields rather than value-initialised, which would zero the fares twice.
+        FareRow& row = rows.emplace_back(std::string(), int16_t{0});
+        void* dst = fares;
+        if constexpr (std::endian::native == std::endian::little)
+            dst = row.FareValues.data();
+        if (!in.read(dst, sizeof fares))
+            throw AppError(in.failureError());
+        if constexpr (std::endian::native != std::endian::little) {
+            for (int k = 0; k < kFareCount; ++k)
+                row.FareValues[static_cast<size_t>(k)] = static_cast<int16_t>(fares[2 * k] | (fares[2 * k + 1] << 8));
+        }
+        row.StopName = platform::fromShiftJis(std::string_view(head.data(), len));
+        const auto* t = reinterpret_cast<const unsigned char*>(head.data()) + len;
+        row.TicketNumber = static_cast<int16_t>(t[0] | (t[1] << 8));
     }
     return rows;
 }

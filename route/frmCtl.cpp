@@ -25,10 +25,9 @@ frmCtl::frmCtl(AppWindows& app)
     buildListPanel();
     buildKeypadPanel();
 
-    Command4 = new QPushButton(QStringLiteral("設定..."), this);
-    nameControl(Command4, QStringLiteral("Command4"), QStringLiteral("設定..."));
-    place(Command4, 230, 150, 56, 20);
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    buildStepControls();
+    buildSideControls();
+    buildPreview();
 }
 
 frmCtl::~frmCtl() = default;

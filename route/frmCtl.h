@@ -1,15 +1,23 @@
 #pragma once
 // The control panel window "集中操作盤": route entry, stepping, backlight, options.
+#include "settings/SettingsRecords.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <string>
 
 class AppWindows;
+class QComboBox;
+class QCheckBox;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QAction;
 class QPushButton;
-namespace platform { class Frame; }
+class QScrollBar;
+class QButtonGroup;
+namespace platform { class Frame; class PictureBox; class WrapButton; }
 
 class frmCtl : public QWidget {
     Q_OBJECT
@@ -33,8 +41,19 @@ public:
     void List2_Click(int index);
     void List3_Click(int index);
     void Frame1_DblClick(int index);
-    // "設定...".
+    // "設定...", "ﾊﾞｰｼﾞｮﾝ", the preview toggle and its copy menu, the sliders.
     void Command4_Click();
+    void Command8_Click();
+    void Check4_Click();
+    void HScroll1_Change(int index);
+    void picSeirikenPrev_MouseDown(Qt::MouseButton button, const QPoint& pos);
+    void MnuHideCopy_Click();
+    /// The panel's state for the settings file.
+    CtrlDataInfo GetCtrlDataInfo() const;
+    /// Restores a stored state; throws AppError for a value a control refuses.
+    void SetCtrlDataInfo(const CtrlDataInfo& info);
+    /// The version box text: model, version, service release.
+    static std::string VersionText();
 
     enum class Keypad { Route, Section };
 
@@ -51,6 +70,32 @@ public:
     std::array<QLabel*, 3> Label2{};
     std::array<QPushButton*, 12> CommandButton1{};
     QPushButton* Command4 = nullptr;
+    // Stepping and erase.
+    QPushButton* Check1 = nullptr;
+    std::array<platform::WrapButton*, 2> Command2{};
+    // Announcement group.
+    platform::Frame* grpQ_Tape = nullptr;
+    platform::WrapButton* cmdTapeBack = nullptr;
+    platform::WrapButton* cmdTapeNext = nullptr;
+    QPushButton* cmdTapeStop = nullptr;
+    QPushButton* cmdTapeSet = nullptr;
+    // Backlight.
+    platform::Frame* Frame2 = nullptr;
+    std::array<QPushButton*, 3> Option4{};
+    // Scrolling and late-night fares.
+    platform::Frame* Frame6 = nullptr;
+    std::array<QLabel*, 2> Label3{};
+    std::array<QScrollBar*, 2> HScroll1{};
+    std::array<QLabel*, 2> Label1{};
+    QCheckBox* Check2 = nullptr;
+    QPushButton* Command8 = nullptr;
+    // Ticket preview.
+    QPushButton* Check4 = nullptr;
+    QLabel* Label4 = nullptr;
+    platform::PictureBox* picSeirikenPrev = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QMenu* MnuHide = nullptr;
+    QAction* MnuHideCopy = nullptr;
 
     Keypad KeypadTarget = Keypad::Section;
     int16_t BackPanel = 0;
@@ -63,8 +108,13 @@ protected:
 private:
     void buildListPanel();
     void buildKeypadPanel();
+    void buildStepControls();
+    void buildSideControls();
+    void buildPreview();
     void showRouteMessage(const std::string& text);
     std::string routeFromLists() const;
+    /// Plays the sound of the options' sound box `box` on "S1", without waiting.
+    void playOptionSound(int box);
     std::string sectionFromLists() const;
 
     AppWindows& app_;

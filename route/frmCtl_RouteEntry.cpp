@@ -6,10 +6,16 @@
 #include "platform/Fonts.h"
 #include "platform/VbColor.h"
 #include "route/RouteEntry.h"
+#include "settings/frmOption.h"
+#include "sound/mdlSndAPI.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 using platform::indexedName;
 using platform::nameControl;
@@ -31,18 +37,38 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     return l;
 }
 
-// A digit list one line high: it shows one digit and scrolls, as on the real panel.
+// A digit list one line high: it shows one digit, and the wheel or the arrow keys roll it
+// to the next digit and pick that one, as on a digit roller.
+class DigitList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override
+    {
+        const int steps = e->angleDelta().y() / 120;
+        if (steps == 0) return;
+        const int from = currentRow() < 0 ? 0 : currentRow();
+        setCurrentRow(std::clamp(from - steps, 0, count() - 1));
+        e->accept();
+    }
+};
+
 QListWidget* makeDigitList(QWidget* parent, const QString& name, int x, int y, int w)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new DigitList(parent);
     nameControl(list, name, name);
     place(list, x, y, w, 21);
     list->setFont(platform::uiFont(platform::kGothic, 12.75));
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setFrameShape(QFrame::Box);
     list->setLineWidth(1);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    list->setPalette(pal);
     for (int d = 0; d <= 9; ++d) {
         auto* item = new QListWidgetItem(QString::number(d), list);
         item->setSizeHint(QSize(w, 19));
@@ -157,8 +183,14 @@ void frmCtl::buildKeypadPanel()
     Frame1[0]->raise();
 }
 
+void frmCtl::playOptionSound(int box)
+{
+    mdlSndAPI::PlaySoundFile(app_.option().txtSelectSound[static_cast<size_t>(box)]->text().toStdString(), "S1", false, 0);
+}
+
 void frmCtl::CommandButton1_Click(int index)
 {
+    playOptionSound(1);
     if (index == 10) {
         KeypadTarget = Keypad::Route;
         Label2[0]->clear();
@@ -172,9 +204,9 @@ void frmCtl::CommandButton1_Click(int index)
     }
 }
 
-void frmCtl::List2_Click(int) {}
+void frmCtl::List2_Click(int) { playOptionSound(1); }
 
-void frmCtl::List3_Click(int) {}
+void frmCtl::List3_Click(int) { playOptionSound(0); }
 
 void frmCtl::Frame1_DblClick(int index)
 {

@@ -26,6 +26,7 @@ void frmCtl::Command1_Click(int index)
     const std::string fareFolder = route::withTrailingSeparator(opt.Text2[0]->text().toStdString());
     const std::string tapeFolder = route::withTrailingSeparator(opt.Text2[1]->text().toStdString());
     (void)tapeFolder;
+    playOptionSound(0);
 
     DataIo& fares = app_.data();
     std::string sectionText;

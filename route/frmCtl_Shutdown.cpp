@@ -2,6 +2,7 @@
 #include "route/frmCtl.h"
 
 #include "platform/Services.h"
+#include "sound/mdlSndAPI.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,7 @@ void frmCtl::Form_QueryUnload(bool& cancel, int /*unloadMode*/)
         cancel = true;
         return;
     }
+    mdlSndAPI::CloseAllSounds();
     // The run ends at once: no window gets further events.
     closing_ = true;
     QCoreApplication::exit(0);

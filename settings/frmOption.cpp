@@ -1,10 +1,14 @@
 #include "settings/frmOption.h"
 
+#include "panel/LabelStyles.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 using platform::indexedName;
@@ -17,6 +21,18 @@ const char* const kPageSelectors[6] = {"運賃データと　放送用データ"
 const char* const kPageCaptions[6] = {"運賃データと放送用データ", "パネルと整理券番号表示", "デジタル部品と情報用数字",
                                       "停名の設定", "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
                                       "整理券プレビュー"};
+
+// The dialog's grey behind frames and labels; text boxes and lists keep their white, and
+// greyed-out captions stay readable on the grey.
+void setDialogPalette(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
 } // namespace
 
 frmOption::frmOption(AppWindows& app)
@@ -26,7 +42,7 @@ frmOption::frmOption(AppWindows& app)
     setWindowTitle(QStringLiteral("オプション"));
     setFixedSize(kWidth, kHeight);
     setModal(true);
-    platform::setBackColor(this, 0xC0C0C0);
+    setDialogPalette(this);
     setFont(platform::uiFont(platform::kPGothic, 9));
 
     pageGroup_ = new QButtonGroup(this);
@@ -44,7 +60,7 @@ frmOption::frmOption(AppWindows& app)
         auto* page = new platform::Frame(this, QString::fromUtf8(kPageCaptions[i]));
         nameControl(page, indexedName("Frame1", i), QString::fromUtf8(kPageCaptions[i]));
         place(page, 97, 5, 533, 333);
-        platform::setBackColor(page, 0xC0C0C0);
+        setDialogPalette(page);
         Frame1[static_cast<size_t>(i)] = page;
     }
 
@@ -56,6 +72,11 @@ frmOption::frmOption(AppWindows& app)
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     buildFoldersPage();
+    buildPanelPage();
+    buildDigitPage();
+    buildChimeiPage();
+    buildSoundPage();
+    buildTicketPage();
 
     Option1[0]->setChecked(true);
     Frame1[0]->raise();
@@ -63,7 +84,35 @@ frmOption::frmOption(AppWindows& app)
 
 frmOption::~frmOption() = default;
 
-void frmOption::Form_Load() {}
+namespace {
+// Entries "1" to `last`, the first one selected.
+void fillNumbers(QComboBox* list, int last)
+{
+    list->clear();
+    for (int i = 1; i <= last; ++i)
+        list->addItem(QString::number(i));
+    list->setCurrentIndex(0);
+}
+} // namespace
+
+void frmOption::Form_Load()
+{
+    // The preview digit is made in size class 0 (makePreviewDigit).
+    for (size_t i = 0; i < 4; ++i)
+        fillNumbers(Combo4[i], 30);
+    fillNumbers(Combo4[4], 150);
+    fillNumbers(Combo1, 150);
+    AddComboItem();
+    Label10->setText(QString::fromStdString(platform::formatYearMonthDay(platform::now())));
+}
+
+void frmOption::AddComboItem()
+{
+    Combo2->clear();
+    for (const std::string& text : panel::labelStyleListTexts())
+        Combo2->addItem(QString::fromStdString(text));
+    Combo2->setCurrentIndex(0);
+}
 
 void frmOption::ShowModal() { exec(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/VbColor.h"
 #include "widgets/ChimeiFonts.h"
 #include "widgets/ChimeiLayout.h"
 
@@ -9,9 +10,9 @@
 
 ChimeiCtl_C2::ChimeiCtl_C2(QWidget* parent)
     : QWidget(parent),
-      picture2_(new platform::PictureBox(this, kDefaultBackColor)),
-      picture1_(new platform::PictureBox(picture2_, kDefaultBackColor)),
-      picture3_(new platform::PictureBox(this, 0x00FFFFFF))
+      picture2_(new platform::PictureBox(this, platform::fromVbColor(kDefaultBackColor))),
+      picture1_(new platform::PictureBox(picture2_, platform::fromVbColor(kDefaultBackColor))),
+      picture3_(new platform::PictureBox(this, Qt::white))
 {
     resize(kWidth, kHeight);
     picture2_->setGeometry(0, 0, kChimeiDisplayWidth, 58);

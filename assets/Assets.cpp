@@ -1,0 +1,26 @@
+#include "assets/Assets.h"
+
+#include <QtGlobal>
+
+// The resources live in a static library, where nothing else would pull their registration
+// into the program; the macro must be used outside any namespace.
+static void registerAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace assets {
+
+void initResources()
+{
+    static const bool done = (registerAssets(), true);
+    (void)done;
+}
+
+QImage builtInPanel()
+{
+    initResources();
+    return QImage(kPanelPath);
+}
+
+} // namespace assets

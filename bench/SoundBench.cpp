@@ -1,0 +1,136 @@
+// Sound player budgets: an asynchronous play is heard within one device buffer (25 ms), and a
+// synchronous play of a 0.5 s sound returns within 50 ms of the sound's own length, for wave,
+// MP3 and MIDI files alike. Runs on the audio library's silent driver, whose callback keeps real
+// time like a device. The program exits non-zero when the worst play misses a budget.
+#include "platform/ExePath.h"
+#include "platform/SdlSoundMixer.h"
+#include "sound/mdlSndAPI.h"
+#include "tests/support/SoundFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+constexpr double kFirstSampleBudget = 0.025;
+constexpr double kSyncSlackBudget = 0.050;
+constexpr double kSoundLength = 0.5;
+
+// Worst figure seen per benchmark and file kind.
+double g_worstFirst[3] = {0, 0, 0};
+double g_worstSyncOff[3] = {0, 0, 0};
+
+using Clock = std::chrono::steady_clock;
+using testing_support::TempFolder;
+
+struct Setup {
+    Setup()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::setExePathForTesting("/opt/tvn", "TVN-30");
+        testing_support::writeTone(dir.path("half.wav"), 0.5);
+        testing_support::writeTone(dir.path("half.mp3"), 0.5);
+        testing_support::writeMidi(dir.path("half.mid"), 0.5);
+        sound = std::make_unique<platform::ScopedSoundMixer>();
+    }
+    TempFolder dir;
+    std::unique_ptr<platform::ScopedSoundMixer> sound;
+};
+
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+const char* fileFor(int kind) { return kind == 0 ? "half.wav" : kind == 1 ? "half.mp3" : "half.mid"; }
+
+void BM_FirstSampleAfterAsyncPlay(benchmark::State& state, int kind)
+{
+    Setup& s = setup();
+    platform::SdlSoundMixer& mixer = s.sound->mixer();
+    const std::string path = s.dir.path(fileFor(kind));
+    double worst = 0;
+    for (auto _ : state) {
+        mdlSndAPI::CloseAllSounds();
+        mixer.resetAudibleProbe();
+        // Start anywhere in the device's period, as a user's click does.
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + std::rand() % 23000));
+        mixer.resetAudibleProbe();
+        const auto t0 = Clock::now();
+        mdlSndAPI::PlaySoundFile(path, "S1", false, 0);
+        std::optional<Clock::time_point> heard;
+        while (!(heard = mixer.firstAudible()))
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        const double seconds = std::chrono::duration<double>(*heard - t0).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000.0;
+    g_worstFirst[kind] = std::max(g_worstFirst[kind], worst);
+    mdlSndAPI::CloseAllSounds();
+}
+BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, wav, 0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, mp3, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, mid, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+void BM_SyncPlayOfHalfSecond(benchmark::State& state, int kind)
+{
+    Setup& s = setup();
+    const std::string path = s.dir.path(fileFor(kind));
+    double worst = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        mdlSndAPI::PlaySoundFile(path, "S2", true, 0);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        worst = std::max(worst, std::abs(seconds - kSoundLength));
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_off_ms"] = worst * 1000.0;
+    g_worstSyncOff[kind] = std::max(g_worstSyncOff[kind], worst);
+    mdlSndAPI::CloseAllSounds();
+}
+BENCHMARK_CAPTURE(BM_SyncPlayOfHalfSecond, wav, 0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK_CAPTURE(BM_SyncPlayOfHalfSecond, mp3, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK_CAPTURE(BM_SyncPlayOfHalfSecond, mid, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+void BM_MixerStart(benchmark::State& state)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (auto _ : state) {
+        platform::SdlSoundMixer mixer;
+        benchmark::DoNotOptimize(mixer.midiReady());
+    }
+}
+BENCHMARK(BM_MixerStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    int missed = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        if (g_worstFirst[kind] > kFirstSampleBudget) {
+            std::fprintf(stderr, "budget missed: %s heard after %.1f ms (budget %.0f ms)\n", fileFor(kind),
+                         g_worstFirst[kind] * 1000, kFirstSampleBudget * 1000);
+            ++missed;
+        }
+        if (g_worstSyncOff[kind] > kSyncSlackBudget) {
+            std::fprintf(stderr, "budget missed: synchronous %s off its length by %.1f ms (budget %.0f ms)\n",
+                         fileFor(kind), g_worstSyncOff[kind] * 1000, kSyncSlackBudget * 1000);
+            ++missed;
+        }
+    }
+    return missed == 0 ? 0 : 1;
+}

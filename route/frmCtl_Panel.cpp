@@ -1,0 +1,150 @@
+// The control panel's own controls beside the entry panels: stepping, announcements,
+// backlight, scrolling, late-night fares, options and version.
+#include "route/frmCtl.h"
+
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/VbColor.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using platform::indexedName;
+using platform::nameControl;
+using platform::place;
+using platform::rgb;
+
+namespace {
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+QPushButton* pushLike(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(caption, parent);
+    nameControl(b, name, caption);
+    place(b, x, y, w, h);
+    b->setCheckable(true);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+void frmCtl::buildStepControls()
+{
+    Check1 = pushLike(this, QStringLiteral("Check1"), QStringLiteral("表示消去"), 142, 5, 85, 25);
+    Check1->setEnabled(false);
+
+    const char* captions[2] = {"データ戻し", "データ送り"};
+    const int x[2] = {138, 182}, w[2] = {43, 46};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new platform::WrapButton(QString::fromUtf8(captions[i]), this);
+        nameControl(b, indexedName("Command2", i), QString::fromUtf8(captions[i]));
+        place(b, x[i], 33, w[i], 50);
+        platform::setButtonFace(b, rgb(255, 255, 0), kBlack);
+        b->setEnabled(false);
+        b->setAutoDefault(false);
+        Command2[static_cast<size_t>(i)] = b;
+    }
+
+    grpQ_Tape = new platform::Frame(this, QStringLiteral("音合使用不可"));
+    nameControl(grpQ_Tape, QStringLiteral("grpQ_Tape"), QStringLiteral("音合使用不可"));
+    place(grpQ_Tape, 139, 84, 86, 85);
+    platform::setBackColor(grpQ_Tape, rgb(150, 150, 150));
+    platform::setForeColor(grpQ_Tape, rgb(255, 255, 0));
+    grpQ_Tape->setEnabled(false);
+    cmdTapeBack = new platform::WrapButton(QStringLiteral("戻し"), grpQ_Tape);
+    nameControl(cmdTapeBack, QStringLiteral("cmdTapeBack"), QStringLiteral("戻し"));
+    place(cmdTapeBack, 5, 15, 39, 46);
+    cmdTapeNext = new platform::WrapButton(QStringLiteral("送り"), grpQ_Tape);
+    nameControl(cmdTapeNext, QStringLiteral("cmdTapeNext"), QStringLiteral("送り"));
+    place(cmdTapeNext, 44, 15, 38, 46);
+    for (auto* b : {cmdTapeBack, cmdTapeNext})
+        platform::setButtonFace(b, rgb(0, 192, 0), kBlack);
+    cmdTapeStop = new QPushButton(QStringLiteral("■"), grpQ_Tape);
+    nameControl(cmdTapeStop, QStringLiteral("cmdTapeStop"), QStringLiteral("■"));
+    place(cmdTapeStop, 5, 62, 39, 20);
+    cmdTapeSet = new QPushButton(QStringLiteral("調整"), grpQ_Tape);
+    nameControl(cmdTapeSet, QStringLiteral("cmdTapeSet"), QStringLiteral("調整"));
+    place(cmdTapeSet, 44, 62, 38, 20);
+    for (QPushButton* b : {static_cast<QPushButton*>(cmdTapeBack), static_cast<QPushButton*>(cmdTapeNext), cmdTapeStop, cmdTapeSet}) {
+        b->setEnabled(false);
+        b->setAutoDefault(false);
+    }
+}
+
+void frmCtl::buildSideControls()
+{
+    Frame2 = new platform::Frame(this, QStringLiteral("バックライト"));
+    nameControl(Frame2, QStringLiteral("Frame2"), QStringLiteral("バックライト"));
+    place(Frame2, 231, 4, 113, 48);
+    platform::setBackColor(Frame2, kBlack);
+    platform::setForeColor(Frame2, kWhite);
+    auto* backlight = new QButtonGroup(this);
+    const char* captions[3] = {"OFF", "ON1", "ON2"};
+    const uint32_t colours[3] = {kBlack, rgb(255, 0, 0), rgb(0, 0, 255)};
+    const int bx[3] = {5, 41, 76};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = pushLike(Frame2, indexedName("Option4", i), QString::fromUtf8(captions[i]), bx[i], 22, 34, 22);
+        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(platform::fromVbColor(colours[i]).name()));
+        backlight->addButton(b, i);
+        Option4[static_cast<size_t>(i)] = b;
+    }
+    backlight->setExclusive(true);
+    Option4[0]->setChecked(true);
+
+    Frame6 = new platform::Frame(this);
+    nameControl(Frame6, QStringLiteral("Frame6"), QStringLiteral("Frame6"));
+    place(Frame6, 230, 52, 115, 94);
+    platform::setBackColor(Frame6, kBlack);
+    const char* sliderCaptions[2] = {"ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"};
+    const int ly[2] = {10, 43}, lw[2] = {65, 64}, sx[2] = {8, 9}, sy[2] = {27, 60}, sw[2] = {96, 94};
+    const int lo[2] = {1, 0}, hi[2] = {2000, 3000}, vy[2] = {9, 41};
+    for (int i = 0; i < 2; ++i) {
+        const auto k = static_cast<size_t>(i);
+        Label3[k] = new QLabel(QString::fromUtf8(sliderCaptions[i]), Frame6);
+        nameControl(Label3[k], indexedName("Label3", i), QString::fromUtf8(sliderCaptions[i]));
+        place(Label3[k], 4, ly[i], lw[i], 14);
+        Label3[k]->setAlignment(Qt::AlignCenter);
+        platform::setForeColor(Label3[k], kWhite);
+
+        // The left end holds the largest value, as on the real panel.
+        HScroll1[k] = new QScrollBar(Qt::Horizontal, Frame6);
+        nameControl(HScroll1[k], indexedName("HScroll1", i), QString::fromUtf8(sliderCaptions[i]));
+        place(HScroll1[k], sx[i], sy[i], sw[i], 12);
+        HScroll1[k]->setRange(lo[i], hi[i]);
+        HScroll1[k]->setInvertedAppearance(true);
+        HScroll1[k]->setInvertedControls(false);
+        HScroll1[k]->setValue(lo[i]);
+        connect(HScroll1[k], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+
+        Label1[k] = new QLabel(QString::number(lo[i]), Frame6);
+        nameControl(Label1[k], indexedName("Label1", i), QString::number(lo[i]));
+        place(Label1[k], 70, vy[i], 38, 16);
+        Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label1[k]->setFrameShape(QFrame::Box);
+        platform::setBackColor(Label1[k], kBlack);
+        platform::setForeColor(Label1[k], rgb(255, 192, 128));
+    }
+    Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
+    nameControl(Check2, QStringLiteral("Check2"), QStringLiteral("深夜料金"));
+    place(Check2, 7, 75, 101, 18);
+    Check2->setStyleSheet(QStringLiteral(
+        "QCheckBox { background-color: #000080; color: #ffffc0; }"
+        "QCheckBox::indicator { width: 11px; height: 11px; background: white; border: 1px solid #808080; }"
+        "QCheckBox::indicator:checked { background: black; border: 3px solid white; }"));
+    Check2->setAutoFillBackground(true);
+
+    Command4 = new QPushButton(QStringLiteral("設定..."), this);
+    nameControl(Command4, QStringLiteral("Command4"), QStringLiteral("設定..."));
+    place(Command4, 230, 150, 56, 20);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    Command8 = new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this);
+    nameControl(Command8, QStringLiteral("Command8"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ"));
+    place(Command8, 286, 150, 58, 20);
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    for (QPushButton* b : {Command4, Command8})
+        b->setAutoDefault(false);
+}

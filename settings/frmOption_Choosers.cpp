@@ -1,0 +1,23 @@
+// The choosers the pages share: colours for the colour buttons, files for the "..." buttons.
+#include "settings/frmOption.h"
+
+#include "platform/Controls.h"
+#include "reslib/ColorDialog.h"
+#include "reslib/FileDialog.h"
+#include "settings/mdlIniIoEx.h"
+
+#include <QPushButton>
+
+void frmOption::GetBtnColor(QPushButton* objBtn)
+{
+    if (objBtn == nullptr)
+        return;
+    uint32_t colour = platform::buttonColor(objBtn);
+    if (reslib::Vemo3ChooseColor(this, colour, mdlIniIoEx::CustColors()) != 0)
+        platform::setButtonColor(objBtn, colour);
+}
+
+std::string frmOption::chooseFile(const std::string& filter, const std::string& title)
+{
+    return reslib::Vemo3FileDlg(this, 0, filter, "", title);
+}

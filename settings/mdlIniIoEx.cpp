@@ -1,0 +1,11 @@
+#include "settings/mdlIniIoEx.h"
+
+namespace mdlIniIoEx {
+
+reslib::CustColorBlock& CustColors()
+{
+    static reslib::CustColorBlock block{};
+    return block;
+}
+
+} // namespace mdlIniIoEx

@@ -1,0 +1,55 @@
+#include "sound/mdlSndAPI.h"
+
+#include "platform/ExePath.h"
+#include "platform/FileLookup.h"
+#include "platform/Services.h"
+#include "platform/SoundMixer.h"
+#include "sound/SoundRules.h"
+
+#include <chrono>
+#include <thread>
+
+namespace mdlSndAPI {
+namespace {
+
+std::string aliasOf(const std::string& channel) { return sound::channelAlias(platform::exeBaseName(), channel); }
+
+} // namespace
+
+void PlaySoundFile(const std::string& path, const std::string& channel, bool wait, int16_t pause)
+{
+    // A missing file leaves the channel alone: a sound still playing there plays on.
+    if (!platform::findsOrdinaryFile(path))
+        return;
+    const std::string alias = aliasOf(channel);
+    platform::SoundMixer& mixer = platform::soundMixer();
+    mixer.close(alias);
+    const auto kind = sound::soundKindFor(sound::soundExtension(path));
+    if (!kind)
+        return;
+    if (!mixer.open(alias, path, *kind))
+        return;
+    if (wait) {
+        mixer.play(alias, true);
+        if (pause > 0) {
+            if (platform::WaitService* waits = platform::services().waits)
+                waits->sleep(pause);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        }
+    } else {
+        mixer.stop(alias);
+        mixer.play(alias, false);
+        // Gives up the rest of the time slice so that the sound starts promptly.
+        std::this_thread::yield();
+    }
+}
+
+void CloseAllSounds()
+{
+    platform::SoundMixer& mixer = platform::soundMixer();
+    for (const char* suffix : {"S1", "S2", "S3", "S4"})
+        mixer.close(aliasOf(suffix));
+}
+
+} // namespace mdlSndAPI

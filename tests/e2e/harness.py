@@ -1,0 +1,155 @@
+"""Drives the real program in a private Xvfb: starts the server and the program, finds
+windows, sends real input events, reads pixels, and stops everything it started."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display as xdisplay, protocol
+from Xlib.ext import xtest
+
+
+class Session:
+    def __init__(self, exe, cwd=None, width=1280, height=800):
+        self.exe = exe
+        self.tmp = tempfile.TemporaryDirectory(prefix="tvn-e2e-")
+        self.cwd = cwd or self.tmp.name
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as f:
+            while not number.endswith(b"\n"):
+                chunk = f.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        self.name = ":" + number.decode().strip()
+        self.d = xdisplay.Display(self.name)
+        self.root = self.d.screen().root
+        self.app = None
+
+    def start(self, *args):
+        env = dict(os.environ)
+        env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
+                    "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env)
+        return self.app
+
+    def close(self):
+        if self.app and self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
+        try:
+            self.d.close()
+        except Exception:
+            pass
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        self.tmp.cleanup()
+
+    # --- windows -------------------------------------------------------------------
+    def _atom(self, name):
+        return self.d.intern_atom(name)
+
+    def windows(self):
+        """Mapped top-level windows of the program: (window, title, x, y, w, h)."""
+        out = []
+        net_name = self._atom("_NET_WM_NAME")
+        utf8 = self._atom("UTF8_STRING")
+        for w in self.root.query_tree().children:
+            try:
+                attrs = w.get_attributes()
+                if attrs.map_state != X.IsViewable:
+                    continue
+                prop = w.get_full_property(net_name, utf8)
+                title = prop.value.decode("utf-8") if prop else (w.get_wm_name() or "")
+                g = w.get_geometry()
+                pos = w.translate_coords(self.root, 0, 0)
+                out.append((w, title, -pos.x, -pos.y, g.width, g.height))
+            except Exception:
+                continue
+        return out
+
+    def wait_window(self, title, timeout=20.0, gone=False):
+        end = time.time() + timeout
+        while time.time() < end:
+            found = [w for w in self.windows() if w[1] == title]
+            if found and not gone:
+                return found[0]
+            if not found and gone:
+                return None
+            if self.app and self.app.poll() is not None:
+                raise AssertionError(f"program ended (code {self.app.returncode}) waiting for {title!r}")
+            time.sleep(0.05)
+        raise AssertionError(f"window {title!r} {'still there' if gone else 'not found'}; have "
+                             f"{[w[1] for w in self.windows()]}")
+
+    def delete_window(self, win):
+        """Asks the window to close as its close box does."""
+        protocols = self._atom("WM_PROTOCOLS")
+        delete = self._atom("WM_DELETE_WINDOW")
+        ev = protocol.event.ClientMessage(window=win, client_type=protocols,
+                                          data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        win.send_event(ev)
+        self.d.flush()
+
+    # --- input ---------------------------------------------------------------------
+    def click(self, x, y, button=1, double=False):
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        self.d.sync()
+        time.sleep(0.05)
+        for _ in range(2 if double else 1):
+            xtest.fake_input(self.d, X.ButtonPress, button)
+            self.d.sync()
+            time.sleep(0.03)
+            xtest.fake_input(self.d, X.ButtonRelease, button)
+            self.d.sync()
+            time.sleep(0.06)
+
+    def focus(self, win):
+        win.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.d.sync()
+        time.sleep(0.1)
+
+    def key(self, name):
+        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(self.d, X.KeyPress, code)
+        self.d.sync()
+        time.sleep(0.03)
+        xtest.fake_input(self.d, X.KeyRelease, code)
+        self.d.sync()
+
+    # --- pixels --------------------------------------------------------------------
+    def pixel(self, x, y):
+        img = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        b, g, r = img.data[0], img.data[1], img.data[2]
+        return (r, g, b)
+
+    def wait_pixel(self, x, y, pred, timeout=10.0):
+        """Waits until the pixel satisfies pred (windows paint a moment after they map)."""
+        end = time.time() + timeout
+        while time.time() < end:
+            p = self.pixel(x, y)
+            if pred(p):
+                return p
+            time.sleep(0.05)
+        return self.pixel(x, y)
+
+    def wait_exit(self, timeout=15.0):
+        try:
+            return self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("program did not end")
+
+
+def check(cond, what):
+    if not cond:
+        print("FAILED:", what)
+        sys.exit(1)
+    print("ok:", what)

@@ -1,0 +1,208 @@
+// The real mixer on the audio library's disk driver: what the device played is read back from
+// the file, so the tests hear the mix. Constant-level fixtures make overlapping sounds add up.
+#include "platform/SdlSoundMixer.h"
+#include "tests/support/RealWaits.h"
+#include "tests/support/SoundFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using platform::SdlSoundMixer;
+using platform::SoundKind;
+using namespace testing_support;
+
+namespace {
+
+constexpr std::size_t frames(int ms) { return static_cast<std::size_t>(ms) * 44100 / 1000; }
+
+// Waits until none of the aliases plays any more (a few seconds at most).
+void waitQuiet(const SdlSoundMixer& mixer, std::initializer_list<const char*> aliases)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until &&
+           std::any_of(aliases.begin(), aliases.end(), [&](const char* a) { return mixer.isPlaying(a); }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Let the last buffer reach the file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+class SdlSoundMixerTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    DiskAudio disk{dir};
+};
+
+TEST_F(SdlSoundMixerTest, UsesTheRequestedDriverAndFallsBackToDummy)
+{
+    {
+        SdlSoundMixer mixer;
+        EXPECT_EQ(mixer.driverName(), "disk");
+        EXPECT_TRUE(mixer.midiReady());
+    }
+    // A driver that cannot open: the mixer still comes up, on the silent stand-in, and plays.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlSoundMixer mixer;
+    EXPECT_EQ(mixer.driverName(), "dummy");
+    writeLevelWav(dir.path("a.wav"), {{frames(100), 1000}});
+    ASSERT_TRUE(mixer.open("A", dir.path("a.wav"), SoundKind::Wave));
+    mixer.play("A", false);
+    EXPECT_TRUE(mixer.isPlaying("A"));
+    waitQuiet(mixer, {"A"});
+    EXPECT_FALSE(mixer.isPlaying("A"));
+}
+
+TEST_F(SdlSoundMixerTest, ChannelsAddUpAndEachPlaysToItsEnd)
+{
+    writeLevelWav(dir.path("1.wav"), {{frames(300), 1000}});
+    writeLevelWav(dir.path("2.wav"), {{frames(300), 2000}});
+    writeLevelWav(dir.path("4.wav"), {{frames(300), 4000}});
+    {
+        SdlSoundMixer mixer;
+        ASSERT_TRUE(mixer.open("X1", dir.path("1.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("X2", dir.path("2.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("X4", dir.path("4.wav"), SoundKind::Wave));
+        mixer.play("X1", false);
+        mixer.play("X2", false);
+        mixer.play("X4", false);
+        waitQuiet(mixer, {"X1", "X2", "X4"});
+    }
+    const auto mix = disk.left();
+    EXPECT_TRUE(onlySumsOfLevels(mix)) << "a sample that no sum of the channels gives";
+    for (int level : {1000, 2000, 4000})
+        EXPECT_NEAR(static_cast<double>(countWith(mix, level)), frames(300), 2.0) << "level " << level;
+    EXPECT_GT(countNear(mix, 7000), frames(150)) << "the three channels did not sound together";
+}
+
+TEST_F(SdlSoundMixerTest, PlayRestartsTheChannelFromItsStart)
+{
+    writeLevelWav(dir.path("ab.wav"), {{frames(300), 1000}, {frames(300), 3000}});
+    {
+        SdlSoundMixer mixer;
+        ASSERT_TRUE(mixer.open("R", dir.path("ab.wav"), SoundKind::Wave));
+        mixer.play("R", false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        mixer.play("R", false);
+        waitQuiet(mixer, {"R"});
+    }
+    const auto mix = disk.left();
+    // The start was heard again, the end once in full, and never the two at once.
+    EXPECT_GT(countNear(mix, 1000), frames(300) + frames(20));
+    EXPECT_GE(countNear(mix, 3000) + 2, frames(300));
+    EXPECT_EQ(countNear(mix, 4000), 0u);
+}
+
+TEST_F(SdlSoundMixerTest, WaitingPlayReturnsWhenTheSoundHasEnded)
+{
+    writeLevelWav(dir.path("long.wav"), {{frames(300), 2000}});
+    writeLevelWav(dir.path("next.wav"), {{frames(100), 1000}});
+    RealWaits waits;
+    {
+        SdlSoundMixer mixer;
+        ASSERT_TRUE(mixer.open("L", dir.path("long.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("N", dir.path("next.wav"), SoundKind::Wave));
+        mixer.play("L", true);
+        EXPECT_FALSE(mixer.isPlaying("L"));
+        mixer.play("N", false);
+        waitQuiet(mixer, {"N"});
+    }
+    EXPECT_FALSE(waits.sleeps.empty()) << "the wait must go through the platform's WaitService";
+    const auto mix = disk.left();
+    EXPECT_NEAR(static_cast<double>(countNear(mix, 2000)), frames(300), 2.0);
+    EXPECT_NEAR(static_cast<double>(countNear(mix, 1000)), frames(100), 2.0);
+    EXPECT_EQ(countNear(mix, 3000), 0u) << "the next sound started before the first had ended";
+}
+
+// Events handled during the wait may take the channel over: the wait ends with the sound.
+class ClosingWaits : public platform::WaitService {
+public:
+    ClosingWaits(SdlSoundMixer& mixer, std::string alias) : mixer_(mixer), alias_(std::move(alias))
+    {
+        platform::services().waits = this;
+    }
+    ~ClosingWaits() override { platform::services().waits = nullptr; }
+    void sleep(int) override
+    {
+        ++sleeps;
+        mixer_.close(alias_);
+    }
+    void doEvents() override {}
+    int sleeps = 0;
+
+private:
+    SdlSoundMixer& mixer_;
+    std::string alias_;
+};
+
+TEST_F(SdlSoundMixerTest, WaitEndsWhenTheChannelIsClosedMeanwhile)
+{
+    writeLevelWav(dir.path("a.wav"), {{frames(1000), 1000}});
+    writeLevelWav(dir.path("b.wav"), {{frames(1000), 1000}});
+    SdlSoundMixer mixer;
+    ClosingWaits waits(mixer, "W");
+    ASSERT_TRUE(mixer.open("W", dir.path("a.wav"), SoundKind::Wave));
+    // The other channel is not touched and plays on.
+    ASSERT_TRUE(mixer.open("V", dir.path("b.wav"), SoundKind::Wave));
+    mixer.play("V", false);
+    mixer.play("W", true);
+    EXPECT_EQ(waits.sleeps, 1);
+    EXPECT_FALSE(mixer.isPlaying("W"));
+    EXPECT_TRUE(mixer.isPlaying("V"));
+}
+
+TEST_F(SdlSoundMixerTest, StopCloseAndTheFourChannels)
+{
+    writeLevelWav(dir.path("a.wav"), {{frames(2000), 1000}});
+    SdlSoundMixer mixer;
+    RealWaits waits;
+    ASSERT_TRUE(mixer.open("TVN-30S1", dir.path("a.wav"), SoundKind::Wave));
+    EXPECT_FALSE(mixer.open("tvn-30s1", dir.path("a.wav"), SoundKind::Wave)) << "an alias is open once";
+    mixer.play("TVN-30S1", false);
+    EXPECT_TRUE(mixer.isPlaying("TVN-30S1"));
+    EXPECT_TRUE(waits.sleeps.empty()) << "an asynchronous play returns at once";
+    mixer.stop("TVN-30S1");
+    EXPECT_FALSE(mixer.isPlaying("TVN-30S1"));
+    mixer.play("TVN-30S1", false);
+    EXPECT_TRUE(mixer.isPlaying("TVN-30S1"));
+
+    ASSERT_TRUE(mixer.open("TVN-30S2", dir.path("a.wav"), SoundKind::Mpeg));
+    ASSERT_TRUE(mixer.open("TVN-30S3", dir.path("a.wav"), SoundKind::Wave));
+    ASSERT_TRUE(mixer.open("TVN-30S4", dir.path("a.wav"), SoundKind::Wave));
+    EXPECT_FALSE(mixer.open("TVN-30S5", dir.path("a.wav"), SoundKind::Wave)) << "four channels only";
+
+    mixer.close("TVN-30S1");
+    EXPECT_FALSE(mixer.isPlaying("TVN-30S1"));
+    mixer.close("TVN-30S1");
+    mixer.play("TVN-30S1", true); // closed: nothing to wait for
+    EXPECT_TRUE(waits.sleeps.empty());
+    EXPECT_TRUE(mixer.open("TVN-30S5", dir.path("a.wav"), SoundKind::Wave));
+}
+
+TEST_F(SdlSoundMixerTest, FilesThatCannotBePlayedOpenNothing)
+{
+    writeText(dir.path("text.wav"), "not a sound\r\n");
+    writeText(dir.path("text.mp3"), "not a sound either\r\n");
+    writeText(dir.path("text.mid"), "no header\r\n");
+    writeText(dir.path("empty.wav"), "");
+    writeText(dir.path("header.mid"), "MThd");
+    writeText(dir.path("bad.mid"), std::string("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\4\xF7\xF7\xF7\xF7", 26));
+    writeTone(dir.path("tone.wav"), 0.1);
+    const struct {
+        const char* name;
+        SoundKind kind;
+    } cases[] = {{"text.wav", SoundKind::Wave},     {"text.mp3", SoundKind::Mpeg},
+                 {"text.mid", SoundKind::Sequencer}, {"empty.wav", SoundKind::Wave},
+                 {"header.mid", SoundKind::Sequencer}, {"bad.mid", SoundKind::Sequencer},
+                 {"missing.wav", SoundKind::Wave},  {"tone.wav", SoundKind::Sequencer}};
+    SdlSoundMixer mixer;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(mixer.open("C", dir.path(c.name), c.kind)) << c.name;
+        EXPECT_FALSE(mixer.isPlaying("C")) << c.name;
+    }
+    EXPECT_TRUE(mixer.open("C", dir.path("tone.wav"), SoundKind::Wave)) << "failed opens left no channel taken";
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "platform/AppError.h"
+#include "platform/Controls.h"
+#include "platform/ExePath.h"
+#include "platform/PictureBox.h"
+#include "reslib/VersionBox.h"
+#include "route/frmCtl.h"
+#include "tests/support/FakeServices.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using testing_support::FakeServices;
+
+namespace {
+class ControlPanel : public ::testing::Test {
+protected:
+    ControlPanel() { platform::setExePathForTesting("/opt/board", "TVN-30"); }
+    ~ControlPanel() override
+    {
+        platform::setExePathForTesting("", "");
+        reslib::setVersionBoxForTesting({});
+    }
+    FakeServices fakes;
+    AppWindows app;
+};
+} // namespace
+
+TEST_F(ControlPanel, StartState)
+{
+    frmCtl& c = app.ctl();
+    EXPECT_EQ(c.size(), QSize(353, 173));
+    EXPECT_FALSE(c.Check1->isEnabled());
+    EXPECT_FALSE(c.Command2[0]->isEnabled());
+    EXPECT_FALSE(c.Command2[1]->isEnabled());
+    EXPECT_FALSE(c.grpQ_Tape->isEnabled());
+    EXPECT_EQ(c.grpQ_Tape->accessibleName(), "音合使用不可");
+    EXPECT_TRUE(c.Option4[0]->isChecked());
+    EXPECT_EQ(c.Label1[0]->text(), "1");
+    EXPECT_EQ(c.Label1[1]->text(), "0");
+    EXPECT_EQ(c.HScroll1[0]->value(), 1);
+    EXPECT_EQ(c.HScroll1[1]->value(), 0);
+    EXPECT_EQ(c.Command2[1]->objectName(), "Command2(1)");
+}
+
+TEST_F(ControlPanel, PreviewToggleWidensAndNarrows)
+{
+    frmCtl& c = app.ctl();
+    c.Check4->click();
+    EXPECT_EQ(c.width(), 600);
+    EXPECT_EQ(c.Check4->text(), "<<");
+    EXPECT_EQ(c.Check4->toolTip(), "整理券プレビューを隠します");
+    c.Check4->click();
+    EXPECT_EQ(c.width(), 359);
+    EXPECT_EQ(c.Check4->text(), ">>");
+    EXPECT_EQ(c.Check4->toolTip(), "整理券プレビューを開きます");
+}
+
+TEST_F(ControlPanel, SlidersShowTheirValues)
+{
+    frmCtl& c = app.ctl();
+    c.HScroll1[0]->setValue(200);
+    c.HScroll1[1]->setValue(3000);
+    EXPECT_EQ(c.Label1[0]->text(), "200");
+    EXPECT_EQ(c.Label1[1]->text(), "3000");
+}
+
+TEST_F(ControlPanel, VersionBoxShowsModelAndVersion)
+{
+    std::string shown;
+    int kind = 0;
+    reslib::setVersionBoxForTesting([&](QWidget*, int k, const std::string& t) { kind = k; shown = t; });
+    app.ctl().Command8->click();
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(shown, "機種：TVN-30\r\nバージョン：4.0.0  ServiceRelease 1\r\n\r\n");
+}
+
+TEST_F(ControlPanel, CopyPutsThePreviewOnTheClipboard)
+{
+    frmCtl& c = app.ctl();
+    c.picSeirikenPrev->image().fill(Qt::red);
+    c.MnuHideCopy_Click();
+    const QImage clip = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(clip.size(), QSize(220, 93));
+    EXPECT_EQ(clip.pixelColor(10, 10), QColor(Qt::red));
+}
+
+TEST_F(ControlPanel, SettingsExchangeRoundTripsAndRefusesBadValues)
+{
+    frmCtl& c = app.ctl();
+    CtrlDataInfo in;
+    in.BackPanel = 1;
+    in.ScrollSpeed = 300;
+    in.ScrollStartWait = 1500;
+    in.LateNight = 1;
+    in.PreviewOpen = 1;
+    in.Left = 150 * 15;
+    in.Top = 40 * 15;
+    c.SetCtrlDataInfo(in);
+    EXPECT_EQ(c.Label1[0]->text(), "300");
+    EXPECT_EQ(c.Label1[1]->text(), "1500");
+    EXPECT_EQ(c.width(), 600);
+    EXPECT_EQ(c.BackPanel, 1);
+    EXPECT_GT(c.children().indexOf(static_cast<QObject*>(c.Frame1[0])),
+              c.children().indexOf(static_cast<QObject*>(c.Frame1[1])));
+    const CtrlDataInfo out = c.GetCtrlDataInfo();
+    EXPECT_EQ(out.BackPanel, 1);
+    EXPECT_EQ(out.ScrollSpeed, 300);
+    EXPECT_EQ(out.ScrollStartWait, 1500);
+    EXPECT_EQ(out.LateNight, 1);
+    EXPECT_EQ(out.PreviewOpen, 1);
+    EXPECT_EQ(out.Left, 2250);
+    EXPECT_EQ(out.Top, 600);
+
+    struct Case { int32_t speed, wait; int16_t check; int error; };
+    const Case bad[] = {{0, 0, 0, platform::err::InvalidProperty},
+                        {2001, 0, 0, platform::err::InvalidProperty},
+                        {70000, 0, 0, platform::err::Overflow},
+                        {1, 3001, 0, platform::err::InvalidProperty},
+                        {1, 0, 3, platform::err::InvalidProperty}};
+    for (const Case& b : bad) {
+        CtrlDataInfo v;
+        v.ScrollSpeed = b.speed;
+        v.ScrollStartWait = b.wait;
+        v.LateNight = b.check;
+        try {
+            c.SetCtrlDataInfo(v);
+            ADD_FAILURE() << b.speed << " " << b.wait << " " << b.check;
+        } catch (const platform::AppError& e) {
+            EXPECT_EQ(e.number(), b.error);
+        }
+    }
+}
+
+TEST_F(ControlPanel, BoardPositionInSettingsUnits)
+{
+    app.form1().SetFormInfo({-300 * 15, 2000 * 15}); // off the screen is kept as stored
+    EXPECT_EQ(app.form1().pos(), QPoint(-300, 2000));
+    EXPECT_EQ(app.form1().GetFormInfo().Left, -4500);
+    EXPECT_EQ(app.form1().GetFormInfo().Top, 30000);
+}

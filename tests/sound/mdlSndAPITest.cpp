@@ -1,0 +1,114 @@
+// The player's order of calls and its silent failures, against a mixer double.
+#include "sound/mdlSndAPI.h"
+
+#include "platform/ExePath.h"
+#include "platform/Services.h"
+#include "tests/support/FakeSoundMixer.h"
+#include "tests/support/SoundFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using testing_support::FakeSoundMixer;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class CountingWaits : public platform::WaitService {
+public:
+    CountingWaits() : saved_(platform::services().waits) { platform::services().waits = this; }
+    ~CountingWaits() override { platform::services().waits = saved_; }
+    void sleep(int ms) override { sleeps.push_back(ms); }
+    void doEvents() override {}
+    std::vector<int> sleeps;
+
+private:
+    platform::WaitService* saved_;
+};
+
+class PlaySoundFileTest : public ::testing::Test {
+protected:
+    PlaySoundFileTest() { platform::setExePathForTesting("/opt/tvn", "TVN-30"); }
+    ~PlaySoundFileTest() override { platform::setExePathForTesting("", ""); }
+
+    std::string file(const std::string& name)
+    {
+        testing_support::writeText(dir.path(name), "any bytes");
+        return dir.path(name);
+    }
+
+    testing_support::TempFolder dir;
+    FakeSoundMixer mixer;
+    CountingWaits waits;
+};
+
+TEST_F(PlaySoundFileTest, AsynchronousPlayClosesOpensStopsAndPlays)
+{
+    const std::string wav = file("chime.Wav");
+    mdlSndAPI::PlaySoundFile(wav, "S1", false, 0);
+    EXPECT_EQ(mixer.calls, (Calls{"close TVN-30S1", "open TVN-30S1 " + wav + " wave", "stop TVN-30S1", "play TVN-30S1"}));
+    EXPECT_TRUE(waits.sleeps.empty());
+}
+
+TEST_F(PlaySoundFileTest, SynchronousPlayWaitsThenSleepsThePause)
+{
+    const std::string mid = file("step.mid");
+    const std::string mp3 = file("step.MP3");
+    mdlSndAPI::PlaySoundFile(mid, "S2", true, 0);
+    mdlSndAPI::PlaySoundFile(mp3, "S3", true, 250);
+    EXPECT_EQ(mixer.calls, (Calls{"close TVN-30S2", "open TVN-30S2 " + mid + " sequencer", "play TVN-30S2 wait",
+                                  "close TVN-30S3", "open TVN-30S3 " + mp3 + " mpeg", "play TVN-30S3 wait"}));
+    EXPECT_EQ(waits.sleeps, (std::vector<int>{250}));
+    mixer.calls.clear();
+    mdlSndAPI::PlaySoundFile(mid, "S2", true, -5);
+    EXPECT_EQ(waits.sleeps.size(), 1u) << "a negative pause is no pause";
+}
+
+TEST_F(PlaySoundFileTest, SilentFailuresStopAtTheirStep)
+{
+    std::filesystem::create_directory(dir.path("folder.wav"));
+    const std::string midi = file("a.midi"), wave = file("a.wave"), spaced = file("a.mp3 "), hidden = file(".a.wav");
+    const struct {
+        std::string path;
+        Calls calls;
+    } cases[] = {
+        // Nothing is found: the channel is not touched, so a sound playing there plays on.
+        {"", {}},
+        {dir.path("missing.wav"), {}},
+        {dir.path("folder.wav"), {}},
+        {hidden, {}},
+        // Found but of no known kind: the channel is closed, nothing more.
+        {midi, {"close TVN-30S2"}},
+        {wave, {"close TVN-30S2"}},
+        {spaced, {"close TVN-30S2"}},
+    };
+    for (const auto& c : cases) {
+        mixer.calls.clear();
+        mdlSndAPI::PlaySoundFile(c.path, "S2", true, 100);
+        EXPECT_EQ(mixer.calls, c.calls) << c.path;
+    }
+    // A file the mixer cannot open: closed, the open tried, nothing played.
+    mixer.openSucceeds = false;
+    mixer.calls.clear();
+    const std::string text = file("text.mp3");
+    mdlSndAPI::PlaySoundFile(text, "S2", false, 0);
+    EXPECT_EQ(mixer.calls, (Calls{"close TVN-30S2", "open TVN-30S2 " + text + " mpeg"}));
+    EXPECT_TRUE(waits.sleeps.empty());
+}
+
+TEST_F(PlaySoundFileTest, CloseAllSoundsClosesTheFourChannelsInOrder)
+{
+    mdlSndAPI::CloseAllSounds();
+    EXPECT_EQ(mixer.calls, (Calls{"close TVN-30S1", "close TVN-30S2", "close TVN-30S3", "close TVN-30S4"}));
+}
+
+TEST(PlaySoundFileWithoutMixer, IsSilent)
+{
+    testing_support::TempFolder dir;
+    testing_support::writeText(dir.path("a.wav"), "x");
+    mdlSndAPI::PlaySoundFile(dir.path("a.wav"), "S1", true, 0);
+    mdlSndAPI::CloseAllSounds();
+}
+
+} // namespace

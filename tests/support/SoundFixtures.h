@@ -1,0 +1,65 @@
+#pragma once
+// Sound files made on the spot for the sound tests, and the mix captured by the audio library's
+// disk driver, which writes what the device would have played to a file in real time.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+/// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    /// The folder followed by "/" and name.
+    std::string path(const std::string& name) const;
+
+private:
+    std::string dir_;
+};
+
+/// One stretch of a constant-level fixture: frames at a sample value.
+struct Level {
+    std::size_t frames;
+    int16_t value;
+};
+
+/// A 16-bit wave file holding the stretches in turn (a constant level makes the mix readable:
+/// sounds that overlap add up). Rate and channel count as given; 32-bit float samples on request.
+void writeLevelWav(const std::string& path, const std::vector<Level>& stretches, int rate = 44100, int channels = 2,
+                   bool floatSamples = false);
+/// A sine tone as a wave file, or as an MP3 file when the path ends in ".mp3".
+void writeTone(const std::string& path, double seconds, double hz = 440.0, int rate = 44100, int channels = 1);
+/// A one-note standard MIDI file lasting seconds (120 beats a minute).
+void writeMidi(const std::string& path, double seconds);
+/// Any bytes.
+void writeText(const std::string& path, const std::string& text);
+
+/// Points the audio library at its disk driver for the lifetime of the object: a mixer made
+/// meanwhile writes its mix to file(). Read it after the mixer is gone.
+class DiskAudio {
+public:
+    explicit DiskAudio(const TempFolder& folder);
+    ~DiskAudio();
+    DiskAudio(const DiskAudio&) = delete;
+    DiskAudio& operator=(const DiskAudio&) = delete;
+    /// The left-channel samples written so far.
+    std::vector<int16_t> left() const;
+
+private:
+    std::string file_;
+};
+
+/// The frames (of a left channel) whose value lies within tolerance of value.
+std::size_t countNear(const std::vector<int16_t>& samples, int value, int tolerance = 2);
+/// For a mix of constant-level sounds at 1000, 2000, 4000...: the frames in which the sound of
+/// the given level was heard, alone or added to others.
+std::size_t countWith(const std::vector<int16_t>& samples, int level);
+/// Whether every frame is a sum of the levels 1000, 2000, 4000... (within 2), none garbled.
+bool onlySumsOfLevels(const std::vector<int16_t>& samples);
+
+} // namespace testing_support

@@ -1,0 +1,56 @@
+// The bundled routes load on the board and have the shape the sample tables promise.
+#include "route/DataIo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string sample(const char* name)
+{
+    return std::string(TVN_SAMPLES_DIR) + "/" + name;
+}
+
+} // namespace
+
+TEST(Samples, EveryRouteLoadsWithFaresRisingAlongTheRoute)
+{
+    for (const char* name : {"12.hy3", "120.hy3"}) {
+        SCOPED_TRACE(name);
+        DataIo d;
+        d.StartSection = 1;
+        ASSERT_TRUE(d.LoadFareFile(sample(name)).loaded);
+        EXPECT_GE(d.RowCount, 20);
+        EXPECT_LE(d.RowCount, 40);
+        bool scrolls = false;
+        for (int r = 1; r <= d.RowCount; ++r) {
+            const FareRow& row = d.Row(r);
+            EXPECT_EQ(row.TicketNumber, r);
+            scrolls = scrolls || row.StopName.size() >= 9 * 3;
+            // Tickets issued further back pay more; tickets not issued yet pay nothing.
+            for (int k = 2; k <= r; ++k)
+                EXPECT_LE(row.Fares(k), row.Fares(k - 1)) << "row " << r << " ticket " << k;
+            EXPECT_GT(row.Fares(r), 0) << "row " << r;
+            for (int k = r + 1; k <= d.RowCount; ++k)
+                EXPECT_EQ(row.Fares(k), 0) << "row " << r << " ticket " << k;
+        }
+        EXPECT_TRUE(scrolls) << "no stop name of 9 or more characters";
+    }
+}
+
+TEST(Samples, Route120CarriesStepSoundCodesInColumn40)
+{
+    DataIo d;
+    d.StartSection = 1;
+    ASSERT_TRUE(d.LoadFareFile(sample("120.hy3")).loaded);
+    ASSERT_LT(d.RowCount, 40);
+    int seen[4] = {};
+    for (int r = 1; r <= d.RowCount; ++r) {
+        const int code = d.Row(r).Fares(40);
+        ASSERT_GE(code, 0);
+        ASSERT_LE(code, 3);
+        ++seen[code];
+    }
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_EQ(d.Row(d.RowCount).Fares(40), 3);
+}

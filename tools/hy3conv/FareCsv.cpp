@@ -1,0 +1,147 @@
+#include "tools/hy3conv/FareCsv.h"
+
+#include "platform/ShiftJis.h"
+#include "tools/hy3conv/CsvReader.h"
+
+#include <charconv>
+
+namespace farecsv {
+namespace {
+
+constexpr int kNameColumn = 1;
+constexpr int kTicketColumn = 2;
+constexpr int kFirstFareColumn = 3;
+constexpr int kLastFareColumn = kFirstFareColumn + kFareCount - 1;
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::string cellName(int column)
+{
+    if (column == kTicketColumn) return "ticket number";
+    return "fare " + std::to_string(column - kFirstFareColumn + 1);
+}
+
+int16_t parseInt16(const CsvField& f)
+{
+    const std::string_view s = trimmed(f.text);
+    std::string_view digits = s;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    const bool allDigits = !digits.empty() && digits.front() >= '0' && digits.front() <= '9'
+        && end == digits.data() + digits.size();
+    if (!allDigits || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw CsvError(f.line, f.column, cellName(f.column) + ": \"" + f.text + "\" is not a whole number");
+    if (negative) v = -v;
+    if (ec == std::errc::result_out_of_range || v < -32768 || v > 32767)
+        throw CsvError(f.line, f.column,
+                       cellName(f.column) + ": " + std::string(s) + " does not fit in 16 bits (-32768 to 32767)");
+    return static_cast<int16_t>(v);
+}
+
+// Length of the UTF-8 sequence at s[i], or 0 when it is malformed.
+size_t utf8Length(std::string_view s, size_t i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    size_t n;
+    if (b < 0x80) return 1;
+    else if (b >= 0xC2 && b <= 0xDF) n = 2;
+    else if (b >= 0xE0 && b <= 0xEF) n = 3;
+    else if (b >= 0xF0 && b <= 0xF4) n = 4;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t j = 1; j < n; ++j)
+        if ((static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80) return 0;
+    // Overlong three- and four-byte forms, surrogates, and code points past U+10FFFF.
+    const auto b1 = static_cast<unsigned char>(s[i + 1]);
+    if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0) || (b == 0xF0 && b1 < 0x90)
+        || (b == 0xF4 && b1 >= 0x90))
+        return 0;
+    return n;
+}
+
+// Checks the name character by character, so the one without a Shift-JIS form can be named.
+void checkName(const CsvField& f)
+{
+    const std::string_view s = f.text;
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = utf8Length(s, i);
+        if (n == 0)
+            throw CsvError(f.line, f.column, "stop name: not valid UTF-8");
+        const std::string_view ch = s.substr(i, n);
+        if (ch != "?" && platform::toShiftJis(ch) == "?")
+            throw CsvError(f.line, f.column, "stop name: \"" + std::string(ch) + "\" has no Shift-JIS form");
+        i += n;
+    }
+    const size_t bytes = platform::toShiftJis(s).size();
+    if (bytes > 0xFFFF)
+        throw CsvError(f.line, f.column,
+                       "stop name: " + std::to_string(bytes) + " bytes in Shift-JIS, at most 65535 fit");
+}
+
+FareRow parseRow(const CsvRecord& rec)
+{
+    FareRow row;
+    const CsvField& name = rec.fields.front();
+    checkName(name);
+    row.StopName = name.text;
+    if (rec.fields.size() < 2 || trimmed(rec.fields[1].text).empty())
+        throw CsvError(rec.line, kTicketColumn, "ticket number: missing");
+    row.TicketNumber = parseInt16(rec.fields[1]);
+    for (size_t c = kFirstFareColumn; c <= rec.fields.size(); ++c) {
+        const CsvField& f = rec.fields[c - 1];
+        if (trimmed(f.text).empty())
+            continue;
+        if (f.column > kLastFareColumn)
+            throw CsvError(f.line, f.column, "more than 150 fares");
+        row.Fares(f.column - kFirstFareColumn + 1) = parseInt16(f);
+    }
+    return row;
+}
+
+} // namespace
+
+std::vector<FareRow> parseFareCsv(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") // a byte-order mark, as spreadsheets write
+        text.remove_prefix(3);
+    const std::vector<CsvRecord> records = readCsv(text);
+    std::vector<FareRow> rows;
+    rows.reserve(records.size());
+    for (const CsvRecord& rec : records) {
+        if (rows.size() == static_cast<size_t>(kTableRows))
+            throw CsvError(rec.line, kNameColumn, "more than 301 rows");
+        rows.push_back(parseRow(rec));
+    }
+    return rows;
+}
+
+std::string fareCsvText(const std::vector<FareRow>& rows)
+{
+    std::string out = kCsvHeader;
+    out += '\n';
+    for (const FareRow& r : rows) {
+        out += csvField(r.StopName);
+        out += ',';
+        out += std::to_string(r.TicketNumber);
+        int last = kFareCount;
+        while (last > 0 && r.Fares(last) == 0) --last;
+        for (int k = 1; k <= last; ++k) {
+            out += ',';
+            out += std::to_string(r.Fares(k));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace farecsv
