@@ -37,17 +37,15 @@ void ChimeiCtl_C2::sampleInto(int x, int y, uint32_t colour)
         for (int sx = 0; sx < cols; ++sx) {
             if ((line[sx] & 0x00FFFFFFu) != 0)
                 continue;
-            const int x0 = x + kChimeiDotPitch * sx, y0 = y + kChimeiDotPitch * sy;
-            for (int dy = 0; dy < 2; ++dy) {
-                const int py = y0 + dy;
+            // 64-bit positions: a caller's X or Y may lie anywhere in the 32-bit range.
+            const int64_t x0 = int64_t{x} + kChimeiDotPitch * sx, y0 = int64_t{y} + kChimeiDotPitch * sy;
+            for (int64_t py = y0; py < y0 + 2; ++py) {
                 if (py < 0 || py >= h)
                     continue;
-                auto* out = reinterpret_cast<QRgb*>(dst.scanLine(py));
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int px = x0 + dx;
+                auto* out = reinterpret_cast<QRgb*>(dst.scanLine(static_cast<int>(py)));
+                for (int64_t px = x0; px < x0 + 2; ++px)
                     if (px >= 0 && px < w)
                         out[px] = dot;
-                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "tests/widgets/ChimeiTestSupport.h"
 #include "widgets/ChimeiFonts.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace chimei_test;
@@ -174,4 +175,25 @@ TEST(ChimeiDraw, SettersStoreTheirValues)
     c.setSpeed(-3);
     EXPECT_EQ(c.Speed(), -3);
     EXPECT_EQ(recorded, 6);
+}
+
+TEST(ChimeiDraw, PiecesAnywhereInTheIntegerRangeAreClippedSafely)
+{
+    ChimeiCtl_C2 c;
+    const QImage empty = c.Picture1()->surface().image().copy();
+    for (int32_t x : {INT32_MAX, INT32_MIN, -53, 432}) {
+        std::string piece = "駅";
+        int32_t y = x == -53 ? 0 : INT32_MAX;
+        c.DrawDot54(x, y, piece);
+        EXPECT_EQ(c.Picture1()->surface().image(), empty) << x;
+    }
+    // A name far too long for any strip is cut at the widest strip, and drawn at once.
+    std::string longName;
+    for (int i = 0; i < 20000; ++i)
+        longName += "駅";
+    c.SetChimei(longName);
+    EXPECT_EQ(c.Picture1()->width(), ChimeiCtl_C2::kMaxStripWidth);
+    EXPECT_EQ(c.Picture1()->surface().image().copy(ChimeiCtl_C2::kMaxStripWidth - 54, 0, 54, 56),
+              piecePattern("駅").copy(0, 0, 54, 56));
+    EXPECT_FALSE(c.StopScroll());
 }
