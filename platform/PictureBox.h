@@ -29,17 +29,21 @@ public:
     /// Sets the colour that later clearing fills with; what is drawn stays.
     void setBackground(const QColor& c);
 
+    /// The background colour (0x00BBGGRR).
     uint32_t backColor() const { return surface_.backColor(); }
     /// Sets the background (0x00BBGGRR), which clears the picture.
     void setBackColor(uint32_t colour);
+    /// The colour of what is drawn later (0x00BBGGRR).
     uint32_t foreColor() const { return fore_; }
     /// Sets the colour of what is drawn later.
     void setForeColor(uint32_t colour) { fore_ = colour; }
+    /// The look: 1 3-D, 0 flat.
     int appearance() const { return appearance_; }
     /// Keeps the look: 1 3-D, 0 flat (the picture has no border, so nothing changes).
     void setAppearance(int appearance) { appearance_ = appearance; }
 
 signals:
+    /// A mouse button went down over the picture, at `pos` in its coordinates.
     void mousePressed(Qt::MouseButton button, const QPoint& pos);
 
 protected:

@@ -27,10 +27,12 @@ public:
     /// The pixels, in a fixed resolution of 96 dots per inch.
     const QImage& image() const { return image_; }
     QImage& image() { return image_; }
+    /// The size in pixels.
     QSize size() const { return image_.size(); }
 
     /// Changes the size; what was drawn stays where it still fits, new area is background.
     void resize(QSize size);
+    /// The background colour (0x00BBGGRR).
     uint32_t backColor() const { return back_; }
     /// Sets the background colour and (unless told otherwise) clears the surface to it.
     void setBackColor(uint32_t colour, bool clearNow = true);
@@ -41,6 +43,7 @@ public:
 
     /// Selects the type: face by family name, em in pixels, bold or regular.
     void selectFont(const QString& family, int emPixels, bool bold);
+    /// The selected type: family name, em in pixels, weight.
     QString fontFamily() const { return family_; }
     int fontEmPixels() const { return em_; }
     bool fontBold() const { return bold_; }
@@ -48,10 +51,12 @@ public:
     void setFontBold(bool bold) { selectFont(family_, em_, bold); }
     /// How bold type of installed fonts is made (double strike unless told otherwise).
     void setBoldStyle(BoldStyle style);
+    /// How bold type of installed fonts is made.
     BoldStyle boldStyle() const { return boldStyle_; }
 
     /// Extra pixels after every character, in measuring and drawing.
     void setCharExtra(int pixels);
+    /// The extra pixels after every character.
     int charExtra() const { return charExtra_; }
 
     /// The width of `text` in the selected type, in whole pixels.
