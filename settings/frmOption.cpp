@@ -97,7 +97,7 @@ void fillNumbers(QComboBox* list, int last)
 
 void frmOption::Form_Load()
 {
-    // The preview digit is made in size class 0 (makePreviewDigit).
+    Q_Degit1->setDegitSize(0);
     for (size_t i = 0; i < 4; ++i)
         fillNumbers(Combo4[i], 30);
     fillNumbers(Combo4[4], 150);

@@ -214,6 +214,9 @@ TEST_F(OptionDialogTest, ColourButtonsStartWithTheirColours)
     EXPECT_EQ(dlg->Q_Degit1->BackColor(), 0x808080u);
     EXPECT_EQ(dlg->Q_Degit1->BaseForeColor(), 0x969696u);
     EXPECT_EQ(dlg->Q_Degit1->DegitForeColor(), 0x72D2F8u);
+    EXPECT_EQ(dlg->Q_Degit1->Value(), DegitValue("123"));
+    EXPECT_FALSE(dlg->Q_Degit1->UserSet());
+    EXPECT_EQ(dlg->Q_Degit1->DegitSize(), 0);
 }
 
 TEST_F(OptionDialogTest, TheClearButtonShowsACrossAndTheFixedDateIsSunkenAndRightAligned)
