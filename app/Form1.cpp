@@ -2,11 +2,36 @@
 
 #include "app/AppWindows.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/WindowDrag.h"
 #include "route/frmCtl.h"
+#include "widgets/ChimeiCtl_C2.h"
+#include "widgets/PropertyBag.h"
+#include "widgets/Q_Degit.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+using platform::indexedName;
+using platform::nameControl;
+using platform::place;
+
+namespace {
+constexpr int kColumnX[10] = {48, 103, 157, 212, 266, 321, 375, 430, 484, 539};
+constexpr int kDigitY[3] = {143, 182, 220};
+constexpr int kLabelY[3] = {126, 163, 202};
+
+QString fullWidthNumber(int n)
+{
+    QString s;
+    for (QChar c : QString::number(n))
+        s += QChar(0xFF10 + (c.unicode() - '0'));
+    return s;
+}
+} // namespace
 
 Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
 {
@@ -14,6 +39,81 @@ Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindo
     setFixedSize(kWidth, kHeight);
     platform::setBackColor(this, 0xC0C0C0);
     drag_ = new platform::WindowDrag(this, this);
+    buildBoard();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildBoard()
+{
+    ChimeiCtl = new ChimeiCtl_C2(this);
+    nameControl(ChimeiCtl, QStringLiteral("ChimeiCtl"), QStringLiteral("停名表示"));
+    place(ChimeiCtl, 113, 35, 432, 56);
+    ChimeiCtl->ReadProperties(PropertyBag{{"ForeColor", int64_t{0x0080C0FF}}});
+
+    const QFont labelFont = platform::uiFont(QStringLiteral("ルメナ数字平体"), 12.75, true);
+    for (int k = 0; k <= 30; ++k) {
+        const auto i = static_cast<size_t>(k);
+        auto* label = new QLabel(fullWidthNumber(k == 0 ? 1 : k), this);
+        nameControl(label, indexedName("lblSeiriNum", k), label->text());
+        label->setFont(labelFont);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents); // a press on a label drags the board too
+        platform::setForeColor(label, 0x008000);
+        lblSeiriNum[i] = label;
+
+        auto* digit = new Q_Degit(this);
+        nameControl(digit, indexedName("Degit", k), QString::number(k));
+        Degit[i] = digit;
+        connect(digit, &Q_Degit::DblClick, this, [this, k] { Degit_DblClick(k); });
+        if (k == 0) {
+            place(label, 4, 5, 52, 16);
+            place(digit, 65, 4, 52, 20);
+            label->hide();
+            digit->hide();
+        } else {
+            const int row = (k - 1) / 10, col = (k - 1) % 10;
+            place(label, kColumnX[col], kLabelY[row], 52, 16);
+            place(digit, kColumnX[col], kDigitY[row], 52, 20);
+        }
+    }
+
+    const int clockX[2] = {288, 315};
+    for (int i = 0; i < 2; ++i) {
+        auto* clock = new Q_Degit(this);
+        nameControl(clock, indexedName("TimeDegit", i), i == 0 ? QStringLiteral("時") : QStringLiteral("分"));
+        clock->ReadProperties(PropertyBag{{"Keta", int64_t{2}}});
+        place(clock, clockX[i], 4, 26, 20);
+        clock->hide();
+        TimeDegit[static_cast<size_t>(i)] = clock;
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Form1::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    // A picture smaller than the board leaves the window's grey around it; a larger one is cut.
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (!picture_.isNull())
+        p.drawImage(0, 0, picture_);
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    // The board has no close box; a request to close it (a window manager's shortcut)
+    // goes to the control panel, which asks before ending the run.
+    e->ignore();
+    app_.ctl().close();
 }
 
 void Form1::mousePressEvent(QMouseEvent* e)
@@ -36,12 +136,4 @@ FormInfo Form1::GetFormInfo() const
 void Form1::SetFormInfo(const FormInfo& info)
 {
     move(twipsToPixels(info.Left), twipsToPixels(info.Top));
-}
-
-void Form1::closeEvent(QCloseEvent* e)
-{
-    // The board has no close box; a request to close it (a window manager's shortcut)
-    // goes to the control panel, which asks before ending the run.
-    e->ignore();
-    app_.ctl().close();
 }

@@ -1,10 +1,17 @@
 #pragma once
-// The display panel window: the simulated fare board, borderless with rounded corners.
+// The display panel window: the simulated fare board, borderless with rounded corners, its
+// face a picture, carrying the ticket-number labels, the fare digits and the stop-name display.
 #include "settings/SettingsRecords.h"
 
+#include <QImage>
 #include <QWidget>
+#include <array>
 
 class AppWindows;
+class ChimeiCtl_C2;
+class Q_Degit;
+class QLabel;
+class QTimer;
 namespace platform { class WindowDrag; }
 
 class Form1 : public QWidget {
@@ -14,21 +21,42 @@ public:
     static constexpr int kHeight = 263;
 
     explicit Form1(AppWindows& app);
+    ~Form1() override;
 
     /// Start-up: creates and places the other windows, shapes this one, loads the settings.
     void Form_Load();
     /// A press on the board's face: the left button drags the window.
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    /// A double-click on fare digit `index`: its format dialog, applied to all 30 digits.
+    void Degit_DblClick(int index);
+    /// The clock's tick: hours and minutes into the two clock digits.
+    void Timer1_Timer();
     /// The window's position in the settings file's unit.
     FormInfo GetFormInfo() const;
     /// Moves the window to a stored position.
     void SetFormInfo(const FormInfo& info);
 
+    /// The face picture shown behind the controls, drawn from the top-left, never scaled.
+    const QImage& Picture() const { return picture_; }
+    void setPicture(const QImage& picture);
+
+    std::array<Q_Degit*, 31> Degit{};
+    std::array<QLabel*, 31> lblSeiriNum{};
+    ChimeiCtl_C2* ChimeiCtl = nullptr;
+    std::array<Q_Degit*, 2> TimeDegit{};
+    QTimer* Timer1 = nullptr;
+    /// Holders of the three backlight states' built-in pictures.
+    std::array<QImage, 3> imgRes{};
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    void buildBoard();
+
     AppWindows& app_;
     platform::WindowDrag* drag_ = nullptr;
+    QImage picture_;
 };

@@ -41,6 +41,12 @@ public:
     void List2_Click(int index);
     void List3_Click(int index);
     void Frame1_DblClick(int index);
+    // Presentation, stepping, erase.
+    /// Shows row `row` of the fare table on the board; throws AppError (overflow, range).
+    void DispData(int16_t row);
+    void Command2_Click(int index);
+    void Check1_Click();
+
     // "設定...", "ﾊﾞｰｼﾞｮﾝ", the preview toggle and its copy menu, the sliders.
     void Command4_Click();
     void Command8_Click();

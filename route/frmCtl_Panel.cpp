@@ -36,6 +36,7 @@ void frmCtl::buildStepControls()
 {
     Check1 = pushLike(this, QStringLiteral("Check1"), QStringLiteral("表示消去"), 142, 5, 85, 25);
     Check1->setEnabled(false);
+    connect(Check1, &QPushButton::toggled, this, [this] { Check1_Click(); });
 
     const char* captions[2] = {"データ戻し", "データ送り"};
     const int x[2] = {138, 182}, w[2] = {43, 46};
@@ -46,6 +47,7 @@ void frmCtl::buildStepControls()
         platform::setButtonFace(b, rgb(255, 255, 0), kBlack);
         b->setEnabled(false);
         b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
         Command2[static_cast<size_t>(i)] = b;
     }
 

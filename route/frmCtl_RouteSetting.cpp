@@ -2,14 +2,21 @@
 #include "route/frmCtl.h"
 
 #include "app/AppWindows.h"
+#include "app/Form1.h"
 #include "platform/AppError.h"
+#include "platform/Controls.h"
+#include "platform/Clock.h"
 #include "platform/Services.h"
 #include "route/DataIo.h"
 #include "route/RouteEntry.h"
 #include "settings/frmOption.h"
+#include "widgets/ChimeiCtl_C2.h"
+#include "widgets/Q_Degit.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 constexpr const char* kMsgNoRouteData = "指定した系統のデータがありません...";
@@ -46,6 +53,26 @@ void frmCtl::Command1_Click(int index)
             showRouteMessage(load.refusal);
             return;
         }
+        // Lamp test: every segment lit and the banner shown for three seconds.
+        Form1& board = app_.form1();
+        ChimeiCtl_C2* chimei = board.ChimeiCtl;
+        SavedTsugiwaMode = chimei->TsugiwaMode();
+        chimei->setTsugiwaMode(0);
+        chimei->SetChimei("系統設定");
+        chimei->setTsugiwaMode(SavedTsugiwaMode);
+        for (int i = 1; i <= 30; ++i)
+            board.Degit[static_cast<size_t>(i)]->ResetDegit(true);
+        platform::services().waits->doEvents();
+        platform::services().waits->sleep(3000);
+        for (int i = 1; i <= 30; ++i)
+            board.Degit[static_cast<size_t>(i)]->setValue(DegitValue(0));
+        Command2[0]->setEnabled(true);
+        Command2[1]->setEnabled(true);
+        Check1->setEnabled(true);
+        RouteSetDate = opt.Option4[2]->isChecked() ? opt.Label10->text().toStdString()
+                                                   : platform::formatMonthDayYear(platform::now());
+        chimei->setTsugiwaMode(SavedTsugiwaMode);
+        DispData(fares.CurrentRow);
     } catch (const platform::AppError& e) {
         showRouteMessage(e.number() == platform::err::FileNotFound ? kMsgNoRouteData : e.description());
     }

@@ -1,7 +1,10 @@
 // Closing the control panel ends the run, after asking.
 #include "route/frmCtl.h"
 
+#include "app/AppWindows.h"
+#include "app/Form1.h"
 #include "platform/Services.h"
+#include "widgets/ChimeiCtl_C2.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QCoreApplication>
@@ -14,6 +17,7 @@ void frmCtl::Form_QueryUnload(bool& cancel, int /*unloadMode*/)
         cancel = true;
         return;
     }
+    app_.form1().ChimeiCtl->SetChimei("");
     mdlSndAPI::CloseAllSounds();
     // The run ends at once: no window gets further events.
     closing_ = true;

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,16 @@ public:
 
 class FakeWaits : public platform::WaitService {
 public:
-    void sleep(int ms) override { sleeps.push_back(ms); }
+    void sleep(int ms) override
+    {
+        sleeps.push_back(ms);
+        if (onSleep) onSleep(ms);
+    }
     void doEvents() override { ++pumps; }
     std::vector<int> sleeps;
     int pumps = 0;
+    /// Runs inside each wait, to look at what the user sees meanwhile.
+    std::function<void(int)> onSleep;
 };
 
 class FakeShell : public platform::ShellService {

@@ -1,0 +1,83 @@
+// Presenting one row of the fare table on the board.
+#include "route/frmCtl.h"
+
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "platform/Clock.h"
+#include "platform/PictureBox.h"
+#include "platform/Services.h"
+#include "route/DataIo.h"
+#include "route/Presentation.h"
+#include "settings/frmOption.h"
+#include "widgets/ChimeiCtl_C2.h"
+#include "widgets/Q_Degit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+int slotOf(const QComboBox* list) { return list->currentIndex() + 1; }
+
+route::InfoDigits infoDigitsOf(const frmOption& o)
+{
+    route::InfoDigits i;
+    i.showSequence = o.Check3[0]->isChecked();
+    i.sequenceSlot = slotOf(o.Combo4[0]);
+    i.countFromZero = o.Check3[4]->isChecked();
+    i.showTicket = o.Check3[1]->isChecked();
+    i.ticketSlot = slotOf(o.Combo4[1]);
+    i.showRoute = o.Check3[2]->isChecked();
+    i.routeSlot = slotOf(o.Combo4[2]);
+    i.showColumn = o.Check3[3]->isChecked();
+    i.columnSlot = slotOf(o.Combo4[3]);
+    i.column = slotOf(o.Combo4[4]);
+    return i;
+}
+
+} // namespace
+
+void frmCtl::DispData(int16_t row)
+{
+    DataIo& fares = app_.data();
+    const FareRow& r = fares.Row(row);
+    Form1& board = app_.form1();
+    frmOption& opt = app_.option();
+
+    for (int k = fares.StartSection; k <= 30; ++k) {
+        const int16_t f = route::presentedFare(r.Fares(k), Check2->isChecked());
+        board.Degit[static_cast<size_t>(k)]->setValue(DegitValue(static_cast<int>(f)));
+    }
+
+    for (const route::DigitWrite& w : route::infoDigitWrites(infoDigitsOf(opt), row, r, fares.RouteText)) {
+        if (w.slot < 0 || w.slot > 30)
+            continue;
+        board.Degit[static_cast<size_t>(w.slot)]->setValue(w.isText ? DegitValue(w.text) : DegitValue(w.number));
+    }
+
+    const route::DatePolicy policy = opt.Option4[0]->isChecked()   ? route::DatePolicy::SystemDateNow
+                                     : opt.Option4[1]->isChecked() ? route::DatePolicy::RouteSetDate
+                                                                   : route::DatePolicy::Fixed;
+    const std::string date = route::ticketDate(policy, platform::formatMonthDayYear(platform::now()), RouteSetDate,
+                                               opt.Label10->text().toStdString());
+    (void)date;
+
+    // The ticket preview is drawn by the ticket plug-in; until one draws, the picture is clear.
+    picSeirikenPrev->clear();
+    picSeirikenPrev->update();
+
+    platform::services().waits->doEvents();
+
+    ChimeiCtl_C2* chimei = board.ChimeiCtl;
+    const int16_t mode = static_cast<int16_t>(opt.Combo6->currentIndex());
+    if (row < 2) {
+        chimei->setTsugiwaMode(0);
+        chimei->SetChimei(r.StopName);
+        chimei->setTsugiwaMode(mode);
+    } else {
+        chimei->setTsugiwaMode(mode);
+        chimei->SetChimei(r.StopName);
+    }
+}
