@@ -1,6 +1,8 @@
 #include "app/Form1.h"
 
 #include "app/AppWindows.h"
+#include "assets/Assets.h"
+#include "panel/SeirikenLabels.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/WindowDrag.h"
@@ -23,14 +25,6 @@ namespace {
 constexpr int kColumnX[10] = {48, 103, 157, 212, 266, 321, 375, 430, 484, 539};
 constexpr int kDigitY[3] = {143, 182, 220};
 constexpr int kLabelY[3] = {126, 163, 202};
-
-QString fullWidthNumber(int n)
-{
-    QString s;
-    for (QChar c : QString::number(n))
-        s += QChar(0xFF10 + (c.unicode() - '0'));
-    return s;
-}
 } // namespace
 
 Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app)
@@ -40,6 +34,7 @@ Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindo
     platform::setBackColor(this, 0xC0C0C0);
     drag_ = new platform::WindowDrag(this, this);
     buildBoard();
+    imgRes[0] = assets::builtInPanel(); // the holder carries the built-in panel from the start
 }
 
 Form1::~Form1() = default;
@@ -51,10 +46,10 @@ void Form1::buildBoard()
     place(ChimeiCtl, 113, 35, 432, 56);
     ChimeiCtl->ReadProperties(PropertyBag{{"ForeColor", int64_t{0x0080C0FF}}});
 
-    const QFont labelFont = platform::uiFont(QStringLiteral("ルメナ数字平体"), 12.75, true);
+    const QFont labelFont = platform::uiFont(platform::kLabelDigits, 12.75, true);
     for (int k = 0; k <= 30; ++k) {
         const auto i = static_cast<size_t>(k);
-        auto* label = new QLabel(fullWidthNumber(k == 0 ? 1 : k), this);
+        auto* label = new QLabel(QString::fromStdString(panel::labelNumber(k == 0 ? 1 : k, false)), this);
         nameControl(label, indexedName("lblSeiriNum", k), label->text());
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);

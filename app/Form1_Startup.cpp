@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
 #include "app/Form1.h"
+#include "panel/mdlModelPanel.h"
 #include "platform/Regions.h"
 #include "platform/Screen.h"
 #include "route/frmCtl.h"
@@ -7,6 +8,8 @@
 
 void Form1::Form_Load()
 {
+    mdlModelPanel::ResetAllDigits(*this);
+    mdlModelPanel::ApplyPanelDefaults(app_);
     // The options dialog exists, hidden, before the control panel is shown.
     app_.option();
 

@@ -9,6 +9,8 @@ void installFontSubstitutions()
     QFont::insertSubstitution(kGothic, QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(kMincho, QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(kPGothic, QStringLiteral("IPAPGothic"));
+    // A plain bold sans with full-width figures stands in for the labels' digit face.
+    QFont::insertSubstitution(kLabelDigits, QStringLiteral("M PLUS 1"));
 }
 
 QFont uiFont(const QString& family, double points, bool bold)

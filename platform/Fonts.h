@@ -1,6 +1,7 @@
 #pragma once
 // Typefaces by the names the board's software asks for, mapped once to the faces this
-// system has (the Japanese Gothic, Mincho and proportional Gothic).
+// system has (the Japanese Gothic, Mincho and proportional Gothic, and the ticket-number
+// labels' digit face).
 #include <QFont>
 #include <QString>
 
@@ -16,5 +17,7 @@ QFont uiFont(const QString& family, double points, bool bold = false);
 inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
 inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+/// The ticket-number labels' digit face, which the program names but does not carry.
+inline const QString kLabelDigits = QStringLiteral("ルメナ数字平体");
 
 } // namespace platform

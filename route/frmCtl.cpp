@@ -27,6 +27,7 @@ frmCtl::frmCtl(AppWindows& app)
 
     buildStepControls();
     buildSideControls();
+    connectBacklight();
     buildPreview();
 }
 

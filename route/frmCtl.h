@@ -60,6 +60,11 @@ public:
     void SetCtrlDataInfo(const CtrlDataInfo& info);
     /// The version box text: model, version, service release.
     static std::string VersionText();
+    /// The backlight switch to state 0 (OFF), 1 (ON1) or 2 (ON2): that state's panel picture
+    /// and label colour from the options dialog; any other state blackens the labels only.
+    void Option4_Click(int state);
+    /// The selected backlight state: 0 when OFF is selected, else 1 when ON1 is, else 2.
+    int16_t SelectedBacklight() const;
 
     enum class Keypad { Route, Section };
 
@@ -117,6 +122,7 @@ private:
     void buildStepControls();
     void buildSideControls();
     void buildPreview();
+    void connectBacklight();
     void showRouteMessage(const std::string& text);
     std::string routeFromLists() const;
     /// Plays the sound of the options' sound box `box` on "S1", without waiting.

@@ -126,6 +126,7 @@ void frmOption::Option1_Click(int index)
 
 void frmOption::Command4_Click()
 {
+    SetProp();
     accept();
 }
 

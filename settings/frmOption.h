@@ -43,6 +43,9 @@ public:
     void GetBtnColor(QPushButton* objBtn);
     /// Fills the label-style list with the 12 styles and selects the first.
     void AddComboItem();
+    /// Applies the look settings of pages 1 to 3 to the display panel: labels, digit colours,
+    /// stop-name display, then the backlight state in force.
+    void SetProp();
 
     // Page 1: enabling rules, colour and image choosers.
     void Check1_Click();

@@ -1,0 +1,87 @@
+#include "panel/mdlModelPanel.h"
+
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "panel/SeirikenLabels.h"
+#include "platform/AppError.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Services.h"
+#include "platform/VbColor.h"
+#include "settings/frmOption.h"
+#include "widgets/Q_Degit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <new>
+
+namespace mdlModelPanel {
+namespace {
+
+// What VB-style code reports for a control that is not there.
+constexpr int kObjectNotSet = 91;
+const char* const kObjectNotSetText = "オブジェクト変数または With ブロック変数が設定されていません。";
+
+QLabel* labelAt(Form1& board, int k)
+{
+    QLabel* label = board.lblSeiriNum[static_cast<size_t>(k)];
+    if (!label)
+        throw platform::AppError(kObjectNotSet, kObjectNotSetText);
+    return label;
+}
+
+void applyLabels(Form1& board, const panel::SeirikenLabels& plan)
+{
+    QLabel* first = labelAt(board, 1);
+    QFont font = first->font();
+    font.setFamilies({plan.label1Face == panel::LabelFace::Digits ? platform::kLabelDigits : platform::kPGothic});
+    first->setFont(font);
+    for (int k = 1; k <= 30; ++k) {
+        const auto& caption = plan.captions[static_cast<size_t>(k)];
+        if (caption)
+            labelAt(board, k)->setText(QString::fromStdString(*caption));
+    }
+}
+
+} // namespace
+
+void SeirikenNumSet(Form1& board, int16_t style, int16_t zero)
+{
+    int number = 0;
+    std::string description;
+    try {
+        applyLabels(board, panel::seirikenLabels(style, zero));
+        return;
+    } catch (const platform::AppError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const std::bad_alloc&) {
+        number = platform::err::OutOfMemory;
+        description = platform::errorDescription(number);
+    }
+    platform::msgBox(panel::seirikenErrorText(number, description), "エラー！", platform::MsgIcon::Critical);
+}
+
+void ResetAllDigits(Form1& board)
+{
+    for (int k = 1; k <= 30; ++k)
+        board.Degit[static_cast<size_t>(k)]->ResetDegit(false);
+}
+
+void ApplyPanelDefaults(AppWindows& app)
+{
+    frmOption& opt = app.option();
+    opt.Check1->setChecked(true);
+    platform::setButtonColor(opt.Command5[0], platform::rgb(0, 128, 0));
+    platform::setButtonColor(opt.Command5[1], platform::rgb(0, 192, 0));
+    platform::setButtonColor(opt.Command5[2], platform::rgb(0, 192, 0));
+
+    Form1& board = app.form1();
+    board.setPicture(board.imgRes[0]);
+    board.imgRes[1] = board.imgRes[0];
+    board.imgRes[2] = board.imgRes[0];
+}
+
+} // namespace mdlModelPanel

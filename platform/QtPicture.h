@@ -1,0 +1,25 @@
+#pragma once
+// The drawing layer's side of a loaded picture.
+#include "platform/PictureLoader.h"
+
+#include <QImage>
+
+namespace platform {
+
+struct Picture::Pixels {
+    QImage image;
+};
+
+/// The picture as an image (a null image for an empty picture); shares its pixels.
+inline QImage toImage(const Picture& picture)
+{
+    return picture.pixels() ? picture.pixels()->image : QImage();
+}
+
+/// A picture holding the image; shares its pixels.
+inline Picture fromImage(const QImage& image)
+{
+    return Picture(std::make_shared<const Picture::Pixels>(Picture::Pixels{image}));
+}
+
+} // namespace platform
