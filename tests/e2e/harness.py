@@ -153,3 +153,20 @@ def check(cond, what):
         print("FAILED:", what)
         sys.exit(1)
     print("ok:", what)
+
+
+def grab(session, x, y, w, h):
+    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    img = session.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+    data = img.data
+    stride = len(data) // h
+    return [[(data[r * stride + 4 * c + 2], data[r * stride + 4 * c + 1], data[r * stride + 4 * c])
+             for c in range(w)] for r in range(h)]
+
+
+def read_picture(path):
+    """A picture file's pixels, as rows of (r, g, b), read with ImageMagick."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, check=True, text=True)
+    w, h = (int(v) for v in size.stdout.split())
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return [[tuple(raw[3 * (r * w + c):3 * (r * w + c) + 3]) for c in range(w)] for r in range(h)]
