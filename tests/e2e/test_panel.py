@@ -58,9 +58,9 @@ def lit_in(shown, rect):
     return [(c, r) for r in range(y, y + h) for c in range(x, x + w) if is_lit(shown[r][c])]
 
 
-def main(exe):
+def main(exe, samples=SAMPLES):
     panel_picture = read_picture(ASSET)
-    s = Session(exe, cwd=SAMPLES, width=1280, height=800)
+    s = Session(exe, cwd=samples, width=1280, height=800)
     try:
         s.start()
         board = s.wait_window(BOARD)
@@ -111,4 +111,4 @@ def main(exe):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(*sys.argv[1:])

@@ -9,7 +9,7 @@ PANEL = "集中操作盤"
 QUESTION = "Tovanelの終了確認"
 
 
-def main(exe):
+def main(exe, samples=None):
     s = Session(exe, width=1280, height=800)
     try:
         s.start()
@@ -44,4 +44,4 @@ def main(exe):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(*sys.argv[1:])

@@ -255,3 +255,30 @@ TEST_F(Board, SlidersDriveTheStopNameScrolling)
     EXPECT_EQ(board().ChimeiCtl->Speed(), 400);
     EXPECT_EQ(board().ChimeiCtl->ScrollStartWait(), 2000);
 }
+
+TEST_F(Board, SynchronousStepSoundEndsBeforeTheFaresChangeAsynchronousDoesNot)
+{
+    // A mixer that notes what the board shows at the moment the step sound is played.
+    struct Spy : FakeSoundMixer {
+        std::function<void(bool)> onPlay;
+        void play(const std::string& alias, bool wait) override
+        {
+            FakeSoundMixer::play(alias, wait);
+            if (onPlay) onPlay(wait);
+        }
+    };
+    const std::string sound = dir.write("step.wav", "x");
+    opt().txtSelectSound[7]->setText(QString::fromStdString(sound));
+    setRoute("11", 1, fareRoute(4));
+    Spy spy;
+    std::vector<std::pair<bool, DegitValue>> seen;
+    spy.onPlay = [&](bool wait) { seen.push_back({wait, digit(2)}); };
+    opt().Option6[0]->setChecked(true);
+    ctl().Command2_Click(1);
+    opt().Option6[1]->setChecked(true);
+    ctl().Command2_Click(1);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(true, DegitValue(0)));     // the old row while the sound plays
+    EXPECT_EQ(seen[1], std::make_pair(false, DegitValue(100)));  // asynchronous: the same order, no wait
+    EXPECT_EQ(digit(2), DegitValue(110));
+}

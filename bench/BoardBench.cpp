@@ -1,0 +1,117 @@
+// Budgets of the board in operation: one presentation (a row with all 30 fares and an
+// eight-character stop name) within 2 ms, an eighth of a 60 Hz frame, and one step forward
+// with no sound. Medians per call; the program exits non-zero when a budget is missed.
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "platform/ExePath.h"
+#include "platform/FontRules.h"
+#include "platform/Fonts.h"
+#include "platform/Services.h"
+#include "route/DataIo.h"
+#include "route/frmCtl.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class NoWaits : public platform::WaitService {
+public:
+    void sleep(int) override {}
+    void doEvents() override { QCoreApplication::processEvents(); }
+};
+
+int missed = 0;
+// The benchmark library runs each function several times while it finds the iteration
+// count; only the last, longest run is judged.
+double lastPresentationMs = 0, lastStepMs = 0;
+
+// A 301-row route whose every row has 30 fares and an eight-character name.
+void fillRoute(DataIo& d)
+{
+    for (int r = 1; r <= 301; ++r) {
+        d.SetFareCell(r, 1, std::string("中央公園南口広場"));
+        d.SetFareCell(r, 2, static_cast<double>(r));
+        for (int k = 1; k <= 30; ++k)
+            d.SetFareCell(r, k + 2, static_cast<double>(160 + 10 * ((r + k) % 40)));
+    }
+    d.RowCount = 301;
+    d.CurrentRow = 1;
+    d.StartSection = 1;
+}
+
+template <typename F>
+double medianMs(benchmark::State& state, F&& call)
+{
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        call();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+    const double median = ms[ms.size() / 2];
+    state.counters["median_ms"] = median;
+    return median;
+}
+
+void check(double value, double budget, const char* what)
+{
+    std::printf("%s: median %.3f ms (budget %.3f ms)\n", what, value, budget);
+    if (value > budget) {
+        ++missed;
+        std::fprintf(stderr, "budget missed: %s: %.3f ms (budget %.3f ms)\n", what, value, budget);
+    }
+}
+
+void BM_DispData(benchmark::State& state)
+{
+    AppWindows app;
+    fillRoute(app.data());
+    app.form1().show();
+    int16_t row = 2;
+    const double ms = medianMs(state, [&] {
+        app.ctl().DispData(row);
+        row = static_cast<int16_t>(row % 300 + 2);
+    });
+    lastPresentationMs = ms;
+}
+BENCHMARK(BM_DispData)->Unit(benchmark::kMicrosecond);
+
+void BM_StepForward(benchmark::State& state)
+{
+    AppWindows app;
+    fillRoute(app.data());
+    app.form1().show();
+    const double ms = medianMs(state, [&] {
+        if (app.data().CurrentRow >= app.data().RowCount)
+            app.data().CurrentRow = 1;
+        app.ctl().Command2_Click(1);
+    });
+    lastStepMs = ms;
+}
+BENCHMARK(BM_StepForward)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::loadFontRules();
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    platform::setExePathForTesting("/opt/board", "TVN-30");
+    NoWaits waits;
+    platform::services().waits = &waits;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    check(lastPresentationMs, 2.0, "presentation");
+    check(lastStepMs, 2.0, "step forward");
+    return missed ? 1 : 0;
+}
