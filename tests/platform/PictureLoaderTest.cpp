@@ -82,7 +82,7 @@ TEST(PictureLoader, FailuresCarryTheirNumbers)
         {dir.path(), 75},                                             // a folder
         {dir.write("text.jpg", "this is no picture\r\n"), 481},       // not a picture
         {dir.write("empty.gif", ""), 481},                            // nothing in it
-        {dir.write("cut.gif", "GIF89a\x10\x00\x10\x00"), 481},        // a header and no more
+        {dir.write("cut.gif", std::string("GIF89a\x10\x00\x10\x00", 10)), 481}, // a header and no more
         {dir.write("huge.bmp", bitmapHeader(16000, 16000)), 7},       // more than the reader may hold
         {std::string("a\0b", 3), 52},                                 // a name cut short by a NUL
     };
