@@ -31,7 +31,10 @@ void expectSameRows(const std::vector<FareRow>& a, const std::vector<FareRow>& b
 std::string manyRows(int n)
 {
     std::string text;
-    for (int i = 1; i <= n; ++i) text += "s" + std::to_string(i) + "," + std::to_string(i) + "\n";
+    for (int i = 1; i <= n; ++i) {
+        const std::string number = std::to_string(i);
+        text.append("s").append(number).append(",").append(number).append("\n");
+    }
     return text;
 }
 
