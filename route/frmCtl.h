@@ -127,6 +127,7 @@ private:
     std::string routeFromLists() const;
     /// Plays the sound of the options' sound box `box` on "S1", without waiting.
     void playOptionSound(int box);
+    std::array<QWidget*, 5> lockedWhileErased() const;
     std::string sectionFromLists() const;
 
     AppWindows& app_;

@@ -43,6 +43,13 @@ void frmCtl::Command2_Click(int index)
     }
 }
 
+// The controls that start a step or a route setting; the announcement group is handled apart,
+// since restoring enables it only when speech is available.
+std::array<QWidget*, 5> frmCtl::lockedWhileErased() const
+{
+    return {Frame1[0], Frame1[1], Command2[0], Command2[1], Frame6};
+}
+
 void frmCtl::Check1_Click()
 {
     Form1& board = app_.form1();
@@ -53,15 +60,12 @@ void frmCtl::Check1_Click()
         board.Timer1->stop();
         board.TimeDegit[0]->setValue(DegitValue(std::string()));
         board.TimeDegit[1]->setValue(DegitValue(std::string()));
-        for (QWidget* w : {static_cast<QWidget*>(Frame1[0]), static_cast<QWidget*>(Frame1[1]),
-                           static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
-                           static_cast<QWidget*>(grpQ_Tape), static_cast<QWidget*>(Frame6)})
+        for (QWidget* w : lockedWhileErased())
             w->setEnabled(false);
+        grpQ_Tape->setEnabled(false);
         return;
     }
-    for (QWidget* w : {static_cast<QWidget*>(Frame1[0]), static_cast<QWidget*>(Frame1[1]),
-                       static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
-                       static_cast<QWidget*>(Frame6)})
+    for (QWidget* w : lockedWhileErased())
         w->setEnabled(true);
     if (board.TimeDegit[0]->isVisible())
         board.Timer1->start();
