@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 using platform::indexedName;
 using platform::nameControl;
 using platform::place;
@@ -29,6 +31,28 @@ QPushButton* pushLike(QWidget* parent, const QString& name, const QString& capti
     b->setCheckable(true);
     b->setAutoDefault(false);
     return b;
+}
+
+// A slider drawn with its largest value at the left end. The scroll bar mirrors only its
+// drawing and the thumb's drag; its arrows, page clicks and arrow keys would still step by
+// the plain direction and move the thumb away from where they point, so their steps go the
+// other way here.
+void stepTowardsThePointedEnd(QScrollBar* bar)
+{
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(false); // the wheel already turns the right way
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        int step = 0;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: step = -bar->singleStep(); break;
+        case QAbstractSlider::SliderSingleStepSub: step = bar->singleStep(); break;
+        case QAbstractSlider::SliderPageStepAdd: step = -bar->pageStep(); break;
+        case QAbstractSlider::SliderPageStepSub: step = bar->pageStep(); break;
+        default: return;
+        }
+        // Runs before the new position becomes the value, so the step is taken from the old one.
+        bar->setSliderPosition(std::clamp(bar->value() + step, bar->minimum(), bar->maximum()));
+    });
 }
 } // namespace
 
@@ -117,8 +141,7 @@ void frmCtl::buildSideControls()
         nameControl(HScroll1[k], indexedName("HScroll1", i), QString::fromUtf8(sliderCaptions[i]));
         place(HScroll1[k], sx[i], sy[i], sw[i], 12);
         HScroll1[k]->setRange(lo[i], hi[i]);
-        HScroll1[k]->setInvertedAppearance(true);
-        HScroll1[k]->setInvertedControls(false);
+        stepTowardsThePointedEnd(HScroll1[k]);
         HScroll1[k]->setValue(lo[i]);
         connect(HScroll1[k], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
 

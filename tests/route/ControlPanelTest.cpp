@@ -8,16 +8,52 @@
 #include "route/frmCtl.h"
 #include "tests/support/FakeServices.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 using testing_support::FakeServices;
 
 namespace {
+
+// A part of a slider, where its style draws it.
+QRect sliderPart(QScrollBar* s, QStyle::SubControl part)
+{
+    QStyleOptionSlider o;
+    o.initFrom(s);
+    o.orientation = s->orientation();
+    o.minimum = s->minimum();
+    o.maximum = s->maximum();
+    o.sliderPosition = s->sliderPosition();
+    o.sliderValue = s->value();
+    o.singleStep = s->singleStep();
+    o.pageStep = s->pageStep();
+    o.upsideDown = s->invertedAppearance();
+    return s->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, s);
+}
+
+void clickAt(QWidget* w, const QPoint& p)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &release);
+}
+
+void pressKey(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
 class ControlPanel : public ::testing::Test {
 protected:
     ControlPanel() { platform::setExePathForTesting("/opt/board", "TVN-30"); }
@@ -68,6 +104,33 @@ TEST_F(ControlPanel, SlidersShowTheirValues)
     c.HScroll1[1]->setValue(3000);
     EXPECT_EQ(c.Label1[0]->text(), "200");
     EXPECT_EQ(c.Label1[1]->text(), "3000");
+}
+
+TEST_F(ControlPanel, SliderArrowsPagesAndKeysMoveTheThumbTheirWay)
+{
+    // The largest value is at the left end: whatever points left moves the thumb left,
+    // towards the larger values, and the reverse.
+    for (QScrollBar* s : app.ctl().HScroll1) {
+        const QPoint leftArrow = sliderPart(s, QStyle::SC_ScrollBarSubLine).center();
+        const QPoint rightArrow = sliderPart(s, QStyle::SC_ScrollBarAddLine).center();
+        s->setValue(s->maximum());
+        const int largestAt = sliderPart(s, QStyle::SC_ScrollBarSlider).x();
+        s->setValue(s->minimum());
+        ASSERT_LT(largestAt, sliderPart(s, QStyle::SC_ScrollBarSlider).x());
+        clickAt(s, leftArrow);
+        EXPECT_EQ(s->value(), s->minimum() + s->singleStep()) << s->objectName().toStdString();
+        clickAt(s, rightArrow);
+        EXPECT_EQ(s->value(), s->minimum());
+
+        s->setValue(s->maximum() / 2);
+        const int mid = s->value();
+        clickAt(s, QPoint(sliderPart(s, QStyle::SC_ScrollBarSubPage).left() + 1, s->height() / 2));
+        EXPECT_EQ(s->value(), mid + s->pageStep()); // a click beside the thumb pulls it towards the click
+        pressKey(s, Qt::Key_Right);
+        EXPECT_EQ(s->value(), mid + s->pageStep() - s->singleStep());
+        pressKey(s, Qt::Key_Left);
+        EXPECT_EQ(s->value(), mid + s->pageStep());
+    }
 }
 
 TEST_F(ControlPanel, VersionBoxShowsModelAndVersion)
