@@ -45,6 +45,9 @@ void Form1::buildBoard()
     nameControl(ChimeiCtl, QStringLiteral("ChimeiCtl"), QStringLiteral("停名表示"));
     place(ChimeiCtl, 113, 35, 432, 56);
     ChimeiCtl->ReadProperties(PropertyBag{{"ForeColor", int64_t{0x0080C0FF}}});
+    // The digits and the stop-name display take their own mouse input: a press on them must
+    // not reach the face and drag the board (which would also take a digit's double-click).
+    ChimeiCtl->setAttribute(Qt::WA_NoMousePropagation);
 
     const QFont labelFont = platform::uiFont(platform::kLabelDigits, 12.75, true);
     for (int k = 0; k <= 30; ++k) {
@@ -59,6 +62,7 @@ void Form1::buildBoard()
 
         auto* digit = new Q_Degit(this);
         nameControl(digit, indexedName("Degit", k), QString::number(k));
+        digit->setAttribute(Qt::WA_NoMousePropagation);
         Degit[i] = digit;
         connect(digit, &Q_Degit::DblClick, this, [this, k] { Degit_DblClick(k); });
         if (k == 0) {
@@ -78,6 +82,7 @@ void Form1::buildBoard()
         auto* clock = new Q_Degit(this);
         nameControl(clock, indexedName("TimeDegit", i), i == 0 ? QStringLiteral("時") : QStringLiteral("分"));
         clock->ReadProperties(PropertyBag{{"Keta", int64_t{2}}});
+        clock->setAttribute(Qt::WA_NoMousePropagation);
         place(clock, clockX[i], 4, 26, 20);
         clock->hide();
         TimeDegit[static_cast<size_t>(i)] = clock;
