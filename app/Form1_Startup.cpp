@@ -2,7 +2,7 @@
 #include "app/Form1.h"
 #include "panel/mdlModelPanel.h"
 #include "platform/Regions.h"
-#include "platform/Screen.h"
+#include "platform/Placement.h"
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"
 
@@ -18,9 +18,7 @@ void Form1::Form_Load()
     ctl.raise();
 
     move(0, 0);
-    const QSize screen = platform::screenSize();
-    const QRect frame = ctl.frameGeometry();
-    ctl.move(screen.width() - frame.width(), screen.height() - frame.height());
+    platform::placeAtBottomRight(&ctl);
 
     const QRect client = rect();
     platform::applyWindowRegion(this, platform::roundRectRegion(0, 0, client.width(), client.height(), 12, 12));

@@ -170,3 +170,44 @@ def read_picture(path):
     w, h = (int(v) for v in size.stdout.split())
     raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
     return [[tuple(raw[3 * (r * w + c):3 * (r * w + c) + 3]) for c in range(w)] for r in range(h)]
+
+
+def start_window_manager(s, timeout=10.0):
+    """Starts openbox on the session's display and waits until it manages the screen."""
+    env = dict(os.environ, DISPLAY=s.name, HOME=s.tmp.name, XDG_CONFIG_HOME=s.tmp.name + "/config")
+    s.wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    check_atom = s.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    end = time.time() + timeout
+    while time.time() < end:
+        if s.root.get_full_property(check_atom, X.AnyPropertyType):
+            return s.wm
+        time.sleep(0.05)
+    raise AssertionError("the window manager did not start")
+
+
+def framed_windows(s):
+    """Top-level frames with the title of the client inside: (title, x, y, w, h) of the frame."""
+    net_name = s._atom("_NET_WM_NAME")
+    utf8 = s._atom("UTF8_STRING")
+    out = []
+
+    def titles(w):
+        try:
+            prop = w.get_full_property(net_name, utf8)
+            if prop:
+                yield prop.value.decode("utf-8")
+            for c in w.query_tree().children:
+                yield from titles(c)
+        except Exception:
+            return
+
+    for top in s.root.query_tree().children:
+        try:
+            if top.get_attributes().map_state != X.IsViewable:
+                continue
+            g = top.get_geometry()
+            for t in titles(top):
+                out.append((t, g.x, g.y, g.width, g.height))
+        except Exception:
+            continue
+    return out
