@@ -18,13 +18,13 @@ std::vector<DigitWrite> infoDigitWrites(const InfoDigits& info, int row, const F
                                         const std::string& routeText)
 {
     std::vector<DigitWrite> out;
-    auto number = [&out](int slot, double v) { out.push_back(DigitWrite{slot, false, v, {}}); };
+    auto number = [&out](int slot, double v) { out.push_back(DigitWrite{slot, DegitValue(v)}); };
     if (info.showSequence)
         number(info.sequenceSlot, info.countFromZero ? row - 1 : row);
     if (info.showTicket)
         number(info.ticketSlot, data.TicketNumber);
     if (info.showRoute)
-        out.push_back(DigitWrite{info.routeSlot, true, 0, routeText});
+        out.push_back(DigitWrite{info.routeSlot, DegitValue(routeText)});
     if (info.showColumn) {
         if (info.column < 1 || info.column > kFareCount)
             throw platform::AppError(platform::err::SubscriptOutOfRange);

@@ -2,6 +2,7 @@
 // The rules of presenting one row of the fare table: the fare shown in each slot, the
 // information digits that overwrite slots, the ticket date, and the "次は" rule.
 #include "route/FareRow.h"
+#include "widgets/DegitFormat.h"
 
 #include <cstdint>
 #include <string>
@@ -12,9 +13,7 @@ namespace route {
 /// A value for a slot: a number, or a text (the route number keeps its leading zeros).
 struct DigitWrite {
     int slot = 0;
-    bool isText = false;
-    double number = 0;
-    std::string text;
+    DegitValue value;
     bool operator==(const DigitWrite&) const = default;
 };
 

@@ -54,7 +54,7 @@ void frmCtl::DispData(int16_t row)
     for (const route::DigitWrite& w : route::infoDigitWrites(infoDigitsOf(opt), row, r, fares.RouteText)) {
         if (w.slot < 0 || w.slot > 30)
             continue;
-        board.Degit[static_cast<size_t>(w.slot)]->setValue(w.isText ? DegitValue(w.text) : DegitValue(w.number));
+        board.Degit[static_cast<size_t>(w.slot)]->setValue(w.value);
     }
 
     const route::DatePolicy policy = opt.Option4[0]->isChecked()   ? route::DatePolicy::SystemDateNow

@@ -39,13 +39,13 @@ TEST(Presentation, InformationDigitsInTheirOrder)
     all.columnSlot = 0; // no selection: the hidden template digit
     all.column = 40;
     const std::vector<DigitWrite> expected = {
-        {1, false, 0, {}}, {1, false, 7, {}}, {30, true, 0, "00120"}, {0, false, 2, {}}};
+        {1, DegitValue(0)}, {1, DegitValue(7)}, {30, DegitValue("00120")}, {0, DegitValue(2)}};
     EXPECT_EQ(infoDigitWrites(all, 1, r, "00120"), expected);
 
     InfoDigits seq;
     seq.showSequence = true;
     seq.sequenceSlot = 5;
-    EXPECT_EQ(infoDigitWrites(seq, 9, r, ""), (std::vector<DigitWrite>{{5, false, 9, {}}}));
+    EXPECT_EQ(infoDigitWrites(seq, 9, r, ""), (std::vector<DigitWrite>{{5, DegitValue(9)}}));
     EXPECT_TRUE(infoDigitWrites(InfoDigits{}, 9, r, "").empty());
 
     InfoDigits badColumn;
