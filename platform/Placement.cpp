@@ -11,9 +11,11 @@
 namespace platform {
 namespace {
 
-// How long after showing a window its manager may still add the frame.
+// How long after showing a window its manager may still frame or place it; a loaded
+// machine can take seconds.
 constexpr int kFramePollMs = 50;
-constexpr int kFramePolls = 40;
+constexpr int kFramePolls = 200;
+const char* const kTimerName = "bottomRightPlacement";
 
 QPoint bottomRightPlace(const QWidget* w)
 {
@@ -26,29 +28,37 @@ QPoint bottomRightPlace(const QWidget* w)
 
 void placeAtBottomRight(QWidget* window)
 {
+    cancelPlacement(window);
     window->move(bottomRightPlace(window));
-    // Watch the frame for a moment: when it grows, place the window again, as long as nobody
-    // (the user, a stored position) has moved it since.
     auto* timer = new QTimer(window);
+    timer->setObjectName(QLatin1String(kTimerName));
     timer->setInterval(kFramePollMs);
     QPointer<QWidget> w(window);
     auto polls = std::make_shared<int>(0);
-    // The client area's position tells whether someone moved the window: the frame's position
-    // changes by itself when the manager puts its frame around the client.
-    auto placedAt = std::make_shared<QPoint>(window->geometry().topLeft());
-    auto frameSize = std::make_shared<QSize>(window->frameGeometry().size());
-    QObject::connect(timer, &QTimer::timeout, window, [w, timer, polls, placedAt, frameSize] {
-        if (!w || ++*polls > kFramePolls || w->geometry().topLeft() != *placedAt) {
+    QObject::connect(timer, &QTimer::timeout, window, [w, timer, polls] {
+        if (!w || ++*polls > kFramePolls) {
             timer->deleteLater();
             return;
         }
-        if (w->frameGeometry().size() != *frameSize) {
-            *frameSize = w->frameGeometry().size();
-            w->move(bottomRightPlace(w));
-            *placedAt = w->geometry().topLeft();
+        const bool framed = w->frameGeometry().size() != w->geometry().size();
+        if (!framed)
+            return; // no frame yet, or no window manager: the first placement stands
+        if (w->frameGeometry().topLeft() == bottomRightPlace(w)) {
+            timer->deleteLater();
+            return;
         }
+        w->move(bottomRightPlace(w));
     });
     timer->start();
+}
+
+void cancelPlacement(QWidget* window)
+{
+    if (auto* t = window->findChild<QTimer*>(QLatin1String(kTimerName), Qt::FindDirectChildrenOnly)) {
+        t->stop();
+        t->deleteLater();
+        t->setObjectName(QString());
+    }
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "route/frmCtl.h"
 
 #include "platform/AppError.h"
+#include "platform/Placement.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -52,6 +53,7 @@ CtrlDataInfo frmCtl::GetCtrlDataInfo() const
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& c)
 {
+    platform::cancelPlacement(this); // a stored position replaces the start-up placement
     move(twipsToPixels(c.Left), y());
     move(x(), twipsToPixels(c.Top));
     setSlider(HScroll1[0], to16(c.ScrollSpeed));

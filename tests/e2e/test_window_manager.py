@@ -14,7 +14,7 @@ def main(exe, samples=None):
     try:
         start_window_manager(s)
         s.start()
-        end = time.time() + 20
+        end = time.time() + 60
         panel = board = None
         while time.time() < end:
             frames = {t: (x, y, w, h) for t, x, y, w, h in framed_windows(s)}

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <gtest/gtest.h>
@@ -206,4 +207,20 @@ TEST_F(ControlPanel, BoardPositionInSettingsUnits)
     EXPECT_EQ(app.form1().pos(), QPoint(-300, 2000));
     EXPECT_EQ(app.form1().GetFormInfo().Left, -4500);
     EXPECT_EQ(app.form1().GetFormInfo().Top, 30000);
+}
+
+TEST_F(ControlPanel, AStoredPositionEndsTheStartUpPlacement)
+{
+    app.form1().Form_Load();
+    auto placing = [this] {
+        auto* t = app.ctl().findChild<QTimer*>("bottomRightPlacement", Qt::FindDirectChildrenOnly);
+        return t && t->isActive();
+    };
+    EXPECT_TRUE(placing()); // still watching for the window manager's frame
+    CtrlDataInfo stored;
+    stored.Left = 100 * 15;
+    stored.Top = 50 * 15;
+    app.ctl().SetCtrlDataInfo(stored);
+    EXPECT_FALSE(placing());
+    EXPECT_EQ(app.ctl().pos(), QPoint(100, 50));
 }
