@@ -128,6 +128,8 @@ private:
     /// Plays the sound of the options' sound box `box` on "S1", without waiting.
     void playOptionSound(int box);
     std::array<QWidget*, 5> lockedWhileErased() const;
+    /// DispData, with an error shown to the user instead of passed on.
+    void presentOrReport(int16_t row);
     std::string sectionFromLists() const;
 
     AppWindows& app_;

@@ -20,6 +20,17 @@
 #include <QRadioButton>
 #include <QTimer>
 
+// The step or restore has happened; the board shows what it could, and the user learns why
+// not more.
+void frmCtl::presentOrReport(int16_t row)
+{
+    try {
+        DispData(row);
+    } catch (const platform::AppError& e) {
+        platform::msgBox(e.description(), AppWindows::title(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    }
+}
+
 void frmCtl::Command2_Click(int index)
 {
     DataIo& fares = app_.data();
@@ -35,12 +46,7 @@ void frmCtl::Command2_Click(int index)
     if (const auto sound = route::stepSound(opt.Option2[0]->isChecked(), text(7), code, {text(8), text(9), text(10)}))
         mdlSndAPI::PlaySoundFile(*sound, "S2", opt.Option6[0]->isChecked(), 0);
 
-    try {
-        DispData(fares.CurrentRow);
-    } catch (const platform::AppError& e) {
-        // The step has happened; the board shows what it could, and the user learns why not more.
-        platform::msgBox(e.description(), AppWindows::title(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-    }
+    presentOrReport(fares.CurrentRow);
 }
 
 // The controls that start a step or a route setting; the announcement group is handled apart,
@@ -70,9 +76,5 @@ void frmCtl::Check1_Click()
     if (board.TimeDegit[0]->isVisible())
         board.Timer1->start();
     grpQ_Tape->setEnabled(mdlQ_Tape::SpeechAvailable());
-    try {
-        DispData(app_.data().CurrentRow);
-    } catch (const platform::AppError& e) {
-        platform::msgBox(e.description(), AppWindows::title(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-    }
+    presentOrReport(app_.data().CurrentRow);
 }
