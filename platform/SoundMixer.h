@@ -1,6 +1,9 @@
 #pragma once
 // The sound player behind the four sound channels: a channel is named (by the caller's alias),
 // holds one decoded file, and plays it from its start while the others play on.
+#include "platform/PcmStream.h"
+
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -23,6 +26,14 @@ public:
     virtual void close(const std::string& alias) = 0;
     /// Whether the channel is open and its sound has not yet reached its end.
     virtual bool isPlaying(const std::string& alias) const = 0;
+
+    /// Plays a stream on the voice output, which is apart from the four channels; the stream
+    /// playing there before ends at once. The base mixer drops it unheard.
+    virtual void playVoice(std::shared_ptr<PcmStream> stream) { (void)stream; }
+    /// Ends the voice output's stream within one device buffer.
+    virtual void stopVoice() {}
+    /// Whether a voice stream is playing and has not finished.
+    virtual bool voicePlaying() const { return false; }
 };
 
 /// The mixer in force: the installed one, else a silent one that opens nothing.
