@@ -275,8 +275,11 @@ void SdlSoundMixer::mix(int16_t* out, std::size_t frames)
 
 ScopedSoundMixer::ScopedSoundMixer() : ScopedSoundMixer(SdlSoundMixer::Options{}) {}
 
-ScopedSoundMixer::ScopedSoundMixer(const SdlSoundMixer::Options& options) : mixer_(options) { setSoundMixer(&mixer_); }
+ScopedSoundMixer::ScopedSoundMixer(const SdlSoundMixer::Options& options)
+    : mixer_(options), installed_(services().mixer, &mixer_)
+{
+}
 
-ScopedSoundMixer::~ScopedSoundMixer() { setSoundMixer(nullptr); }
+ScopedSoundMixer::~ScopedSoundMixer() = default;
 
 } // namespace platform

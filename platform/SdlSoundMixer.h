@@ -4,6 +4,7 @@
 // software synthesiser. A machine without a usable device gets a silent stand-in device, so
 // the program runs the same, unheard.
 #include "platform/MidiRenderer.h"
+#include "platform/Override.h"
 #include "platform/SoundClip.h"
 #include "platform/SoundMixer.h"
 
@@ -93,6 +94,7 @@ public:
 
 private:
     SdlSoundMixer mixer_;
+    Override<SoundMixer*> installed_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // Laying a stop name out on the strip, and scrolling names that do not fit, on a timer.
 #include "widgets/ChimeiCtl_C2.h"
 
+#include "platform/Clock.h"
 #include "reslib/ByteText.h"
 #include "widgets/ChimeiLayout.h"
 
@@ -63,12 +64,7 @@ void ChimeiCtl_C2::SetChimei(const std::string& strText)
         startScroll();
 }
 
-double ChimeiCtl_C2::nowMs() const
-{
-    return testClock_ ? testClock_() : static_cast<double>(clock_.nsecsElapsed()) / 1.0e6;
-}
-
-void ChimeiCtl_C2::setClockForTesting(std::function<double()> msNow) { testClock_ = std::move(msNow); }
+double ChimeiCtl_C2::nowMs() const { return platform::steadyMs(); }
 
 void ChimeiCtl_C2::startScroll()
 {
