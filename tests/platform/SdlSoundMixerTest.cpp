@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <thread>
 
 using platform::SdlSoundMixer;
@@ -200,6 +204,107 @@ TEST_F(SdlSoundMixerTest, FilesThatCannotBePlayedOpenNothing)
         EXPECT_FALSE(mixer.isPlaying("C")) << c.name;
     }
     EXPECT_TRUE(mixer.open("C", dir.file("tone.wav"), SoundKind::Wave)) << "failed opens left no channel taken";
+}
+
+
+// A voice stream at a constant level: endless, or ending after a number of frames; it makes
+// nothing while held, as a synthesiser that lags behind does.
+class LevelStream : public platform::PcmStream {
+public:
+    LevelStream(int16_t level, std::size_t length = SIZE_MAX) : level_(level), length_(length) {}
+    std::size_t pull(int16_t* out, std::size_t frames) override
+    {
+        ++pulls;
+        if (held)
+            return 0;
+        const std::size_t n = std::min(frames, length_ - pulled);
+        std::fill(out, out + n * 2, level_);
+        pulled += n;
+        return n;
+    }
+    bool finished() const override { return pulled == length_; }
+
+    std::atomic<bool> held{false};
+    std::atomic<std::size_t> pulled{0};
+    std::atomic<int> pulls{0};
+
+private:
+    int16_t level_;
+    std::size_t length_;
+};
+
+void waitUntil(const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+TEST_F(SdlSoundMixerTest, VoiceStreamPlaysBesideTheChannelsAndWaitsOutAGap)
+{
+    writeLevelWav(dir.path("a.wav"), {{frames(300), 4000}});
+    auto voice = std::make_shared<LevelStream>(1000, frames(200));
+    {
+        SdlSoundMixer mixer;
+        EXPECT_FALSE(mixer.voicePlaying());
+        voice->held = true;
+        mixer.playVoice(voice);
+        ASSERT_TRUE(mixer.open("A", dir.path("a.wav"), SoundKind::Wave));
+        mixer.play("A", false);
+        waitUntil([&] { return voice->pulls > 3; });
+        EXPECT_TRUE(mixer.voicePlaying()) << "a stream with nothing ready yet still plays";
+        voice->held = false;
+        waitUntil([&] { return voice->finished(); });
+        EXPECT_FALSE(mixer.voicePlaying());
+        waitQuiet(mixer, {"A"});
+    }
+    const auto mix = disk.left();
+    EXPECT_TRUE(onlySumsOfLevels(mix));
+    EXPECT_EQ(countWith(mix, 1000), frames(200));
+    EXPECT_GT(countNear(mix, 5000), 0u) << "the voice and a channel sound together";
+}
+
+TEST_F(SdlSoundMixerTest, StopVoiceCutsTheStreamAtTheNextBuffer)
+{
+    auto voice = std::make_shared<LevelStream>(2000);
+    std::size_t pulledAtStop = 0;
+    {
+        SdlSoundMixer mixer;
+        mixer.playVoice(voice);
+        waitUntil([&] { return voice->pulled > frames(100); });
+        EXPECT_TRUE(mixer.voicePlaying());
+        mixer.stopVoice();
+        pulledAtStop = voice->pulled;
+        EXPECT_FALSE(mixer.voicePlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        EXPECT_EQ(voice->pulled, pulledAtStop) << "pulled after the stop";
+        EXPECT_EQ(voice.use_count(), 1) << "the mixer keeps no hold on a stopped stream";
+    }
+    // Everything pulled before the stop went out, nothing after it.
+    EXPECT_EQ(countNear(disk.left(), 2000), pulledAtStop);
+}
+
+TEST_F(SdlSoundMixerTest, NextVoiceStreamEndsTheOneBefore)
+{
+    auto first = std::make_shared<LevelStream>(1000);
+    auto second = std::make_shared<LevelStream>(2000, frames(150));
+    std::size_t firstPulled = 0;
+    {
+        SdlSoundMixer mixer;
+        mixer.playVoice(first);
+        waitUntil([&] { return first->pulled > frames(100); });
+        mixer.playVoice(second);
+        firstPulled = first->pulled;
+        EXPECT_EQ(first.use_count(), 1) << "the first stream was let go at once";
+        waitUntil([&] { return second->finished(); });
+        EXPECT_EQ(first->pulled, firstPulled);
+        EXPECT_FALSE(mixer.voicePlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    const auto mix = disk.left();
+    EXPECT_EQ(countNear(mix, 1000), firstPulled);
+    EXPECT_EQ(countNear(mix, 2000), frames(150));
+    EXPECT_EQ(countNear(mix, 3000), 0u) << "the two streams overlapped";
 }
 
 } // namespace
