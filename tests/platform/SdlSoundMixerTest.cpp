@@ -242,14 +242,14 @@ void waitUntil(const std::function<bool()>& done)
 
 TEST_F(SdlSoundMixerTest, VoiceStreamPlaysBesideTheChannelsAndWaitsOutAGap)
 {
-    writeLevelWav(dir.path("a.wav"), {{frames(300), 4000}});
+    writeLevelWav(dir.file("a.wav"), {{frames(300), 4000}});
     auto voice = std::make_shared<LevelStream>(1000, frames(200));
     {
         SdlSoundMixer mixer;
         EXPECT_FALSE(mixer.voicePlaying());
         voice->held = true;
         mixer.playVoice(voice);
-        ASSERT_TRUE(mixer.open("A", dir.path("a.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("A", dir.file("a.wav"), SoundKind::Wave));
         mixer.play("A", false);
         waitUntil([&] { return voice->pulls > 3; });
         EXPECT_TRUE(mixer.voicePlaying()) << "a stream with nothing ready yet still plays";
