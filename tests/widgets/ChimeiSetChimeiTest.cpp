@@ -1,4 +1,6 @@
 // Whole names on the strip, the scroll on its timer, and the saved properties.
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "platform/VbColor.h"
 #include "tests/widgets/ChimeiTestSupport.h"
 #include "widgets/ChimeiLayout.h"
@@ -41,7 +43,7 @@ QImage expectedStrip(const std::string& name, bool prefix, int tsugiwaMode = 1)
 
 struct FakeClock {
     double now = 0;
-    void install(ChimeiCtl_C2& c) { c.setClockForTesting([this] { return now; }); }
+    platform::Override<std::function<double()>> installed{platform::services().ticks, [this] { return now; }};
 };
 
 const std::string kNine = "中央通り三丁目東口"; // 9 full-width characters: scrolls
@@ -59,7 +61,6 @@ TEST(ChimeiSetChimei, LaysNamesOutByTheTable)
     for (const Case& c : cases) {
         ChimeiCtl_C2 ctl;
         FakeClock clock;
-        clock.install(ctl);
         ctl.setTsugiwaMode(c.prefix ? 1 : 0);
         ctl.SetChimei(c.name);
         EXPECT_EQ(ctl.Picture1()->surface().image(), expectedStrip(c.name, c.prefix))
@@ -80,7 +81,6 @@ TEST(ChimeiSetChimei, StripWidthsAndWhichNamesScroll)
     for (const Case& c : cases) {
         ChimeiCtl_C2 ctl;
         FakeClock clock;
-        clock.install(ctl);
         ctl.setTsugiwaMode(c.prefix ? 2 : 0);
         ctl.SetChimei(c.name);
         EXPECT_EQ(ctl.Picture1()->width(), c.width) << c.name;
@@ -146,7 +146,6 @@ TEST(ChimeiSetChimei, ScrollPositionFollowsTheTimeSinceTheScrollStarted)
 {
     ChimeiCtl_C2 ctl;
     FakeClock clock;
-    clock.install(ctl);
     ctl.SetChimei(kNine);
     ASSERT_FALSE(ctl.StopScroll());
     clock.now = 1000; // resting: ScrollStartWait 1500
@@ -179,7 +178,6 @@ TEST(ChimeiSetChimei, ANewNameEndsTheRunningScroll)
 {
     ChimeiCtl_C2 ctl;
     FakeClock clock;
-    clock.install(ctl);
     ctl.SetChimei(kNine);
     clock.now = 3000;
     ctl.ScrollStep();
