@@ -116,7 +116,6 @@ TEST(ChimeiSetChimei, RealNamesShowEveryCharacterWhole)
         SCOPED_TRACE(c.name);
         ChimeiCtl_C2 ctl;
         FakeClock clock;
-        clock.install(ctl);
         ctl.setTsugiwaMode(c.prefix ? 1 : 0);
         ctl.SetChimei(c.name);
         std::vector<std::pair<int, QImage>> placed;
