@@ -34,7 +34,7 @@ Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindo
     platform::setBackColor(this, 0xC0C0C0);
     drag_ = new platform::WindowDrag(this, this);
     buildBoard();
-    imgRes[0] = assets::builtInPanel(); // the holder carries the built-in panel from the start
+    imgRes[0] = builtInPanel(); // the holder carries the built-in panel from the start
 }
 
 Form1::~Form1() = default;
@@ -52,7 +52,7 @@ void Form1::buildBoard()
     const QFont labelFont = platform::uiFont(platform::kLabelDigits, 12.75, true);
     for (int k = 0; k <= 30; ++k) {
         const auto i = static_cast<size_t>(k);
-        auto* label = new QLabel(QString::fromStdString(panel::labelNumber(k == 0 ? 1 : k, false)), this);
+        auto* label = new QLabel(QString::fromStdString(labelNumber(k == 0 ? 1 : k, false)), this);
         nameControl(label, indexedName("lblSeiriNum", k), label->text());
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);

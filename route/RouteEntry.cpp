@@ -1,6 +1,5 @@
 #include "route/RouteEntry.h"
 
-namespace route {
 namespace {
 
 // The leading decimal value of a text of digits, as a wide number (the texts hold at most
@@ -54,5 +53,3 @@ std::string keypadAppend(const std::string& field, int digit, int limit)
         return field;
     return field + static_cast<char>('0' + digit);
 }
-
-} // namespace route

@@ -62,7 +62,7 @@ void frmCtl::Option4_Click(int state)
             failure = platform::err::OutOfMemory;
         }
         if (failure != 0)
-            platform::msgBox(panel::backlightErrorText(failure), "エラー", platform::MsgIcon::Critical);
+            platform::msgBox(backlightErrorText(failure), "エラー", platform::MsgIcon::Critical);
     }
     // The labels take the state's colour whatever became of the picture.
     Form1& board = app_.form1();

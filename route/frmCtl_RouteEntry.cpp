@@ -200,7 +200,7 @@ void frmCtl::CommandButton1_Click(int index)
     } else if (index >= 0 && index <= 9) {
         QLabel* field = KeypadTarget == Keypad::Route ? Label2[0] : Label2[2];
         const int limit = KeypadTarget == Keypad::Route ? 5 : 3;
-        field->setText(QString::fromStdString(route::keypadAppend(field->text().toStdString(), index, limit)));
+        field->setText(QString::fromStdString(keypadAppend(field->text().toStdString(), index, limit)));
     }
 }
 
@@ -220,12 +220,12 @@ std::string frmCtl::routeFromLists() const
 {
     std::vector<std::optional<int>> sel;
     for (auto* l : List2) sel.push_back(selectedDigit(l));
-    return route::joinListDigits(sel);
+    return joinListDigits(sel);
 }
 
 std::string frmCtl::sectionFromLists() const
 {
     std::vector<std::optional<int>> sel;
     for (auto* l : List3) sel.push_back(selectedDigit(l));
-    return route::joinListDigits(sel);
+    return joinListDigits(sel);
 }

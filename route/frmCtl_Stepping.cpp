@@ -34,7 +34,7 @@ void frmCtl::presentOrReport(int16_t row)
 void frmCtl::Command2_Click(int index)
 {
     DataIo& fares = app_.data();
-    const std::optional<int16_t> to = route::stepTarget(fares.CurrentRow, fares.RowCount, index);
+    const std::optional<int16_t> to = stepTarget(fares.CurrentRow, fares.RowCount, index);
     if (!to)
         return;
     fares.CurrentRow = *to;
@@ -43,7 +43,7 @@ void frmCtl::Command2_Click(int index)
     auto text = [&opt](int box) { return opt.txtSelectSound[static_cast<size_t>(box)]->text().toStdString(); };
     const int column = opt.Combo1->currentIndex() + 1;
     const int16_t code = column >= 1 && column <= kFareCount ? fares.Row(fares.CurrentRow).Fares(column) : int16_t{0};
-    if (const auto sound = route::stepSound(opt.Option2[0]->isChecked(), text(7), code, {text(8), text(9), text(10)}))
+    if (const auto sound = stepSound(opt.Option2[0]->isChecked(), text(7), code, {text(8), text(9), text(10)}))
         mdlSndAPI::PlaySoundFile(*sound, "S2", opt.Option6[0]->isChecked(), 0);
 
     presentOrReport(fares.CurrentRow);

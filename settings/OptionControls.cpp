@@ -15,8 +15,6 @@
 using platform::nameControl;
 using platform::place;
 
-namespace optionui {
-
 QString name(const char* base, int index)
 {
     return index >= 0 ? platform::indexedName(base, index) : QString::fromLatin1(base);
@@ -132,5 +130,3 @@ platform::Frame* frame(QWidget* parent, const QString& objName, const char* capt
         f->setFrameStyle(QFrame::Box | QFrame::Sunken); // an etched border without a caption
     return f;
 }
-
-} // namespace optionui

@@ -14,8 +14,6 @@ class QRadioButton;
 class QWidget;
 namespace platform { class Frame; }
 
-namespace optionui {
-
 struct Box {
     int x, y, w, h;
 };
@@ -44,5 +42,3 @@ QPushButton* colourButton(QWidget* parent, const QString& objName, const QString
                           uint32_t colour);
 /// A frame, with or without a caption, in the dialog's background colour.
 platform::Frame* frame(QWidget* parent, const QString& objName, const char* caption, Box b);
-
-} // namespace optionui

@@ -109,7 +109,7 @@ void frmOption::Form_Load()
 void frmOption::AddComboItem()
 {
     Combo2->clear();
-    for (const std::string& text : panel::labelStyleListTexts())
+    for (const std::string& text : labelStyleListTexts())
         Combo2->addItem(QString::fromStdString(text));
     Combo2->setCurrentIndex(0);
 }

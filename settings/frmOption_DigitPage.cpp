@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace optionui;
-
 namespace {
 struct ColourItem {
     const char* label;

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace optionui;
 using namespace std::string_literals;
 
 namespace {

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace optionui;
-
 namespace {
 // A line "「n」の場合" with its file name and chooser button.
 struct ValueLine {

@@ -33,7 +33,7 @@ protected:
         opt().Option3[kUserOption[state]]->setChecked(true);
         opt().txtSelectPanel[static_cast<size_t>(state)]->setText(QString::fromStdString(path));
     }
-    bool showsBuiltIn() { return board().Picture() == assets::builtInPanel(); }
+    bool showsBuiltIn() { return board().Picture() == builtInPanel(); }
 };
 
 } // namespace
@@ -49,7 +49,7 @@ TEST_F(Backlight, StartUpBlanksTheDigitsAndSetsTheModelDefaults)
     ASSERT_FALSE(board().imgRes[0].isNull());
     EXPECT_TRUE(showsBuiltIn());
     for (const QImage& held : board().imgRes)
-        EXPECT_EQ(held, assets::builtInPanel());
+        EXPECT_EQ(held, builtInPanel());
     EXPECT_TRUE(ctl().Option4[0]->isChecked());
 }
 
