@@ -79,9 +79,9 @@ void ApplyPanelDefaults(AppWindows& app)
 {
     frmOption& opt = app.option();
     opt.Check1->setChecked(true);
-    platform::setButtonColor(opt.Command5[0], platform::rgb(0, 128, 0));
-    platform::setButtonColor(opt.Command5[1], platform::rgb(0, 192, 0));
-    platform::setButtonColor(opt.Command5[2], platform::rgb(0, 192, 0));
+    opt.Command5[0]->setColour(platform::rgb(0, 128, 0));
+    opt.Command5[1]->setColour(platform::rgb(0, 192, 0));
+    opt.Command5[2]->setColour(platform::rgb(0, 192, 0));
 
     Form1& board = app.form1();
     board.setPicture(board.imgRes[0]);

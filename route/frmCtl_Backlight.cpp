@@ -47,7 +47,7 @@ void frmCtl::Option4_Click(int state)
         Form1& board = app_.form1();
         int failure = 0;
         try {
-            colour = platform::buttonColor(opt.Command5[s]);
+            colour = opt.Command5[s]->colour();
             if (opt.Option3[1]->isChecked() && opt.Option3[kUserPanelOption[s]]->isChecked()) {
                 // A user picture that is not there leaves the picture shown before, silently.
                 const std::string path = opt.txtSelectPanel[s]->text().toStdString();

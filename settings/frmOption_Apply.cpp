@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using platform::buttonColor;
-
 void frmOption::SetProp()
 {
     Form1& board = app_.form1();
@@ -28,11 +26,11 @@ void frmOption::SetProp()
     mdlModelPanel::SeirikenNumSet(board, static_cast<int16_t>(Combo2->currentIndex()),
                                   static_cast<int16_t>(Check2->isChecked() ? 1 : 0));
 
-    const uint32_t labelColour = buttonColor(Command5[static_cast<size_t>(ctl.SelectedBacklight())]);
+    const uint32_t labelColour = Command5[static_cast<size_t>(ctl.SelectedBacklight())]->colour();
     for (int k = 1; k <= 30; ++k)
         platform::setForeColor(board.lblSeiriNum[static_cast<size_t>(k)], labelColour);
 
-    const uint32_t back = buttonColor(Command8[0]), unlit = buttonColor(Command8[1]), lit = buttonColor(Command8[2]);
+    const uint32_t back = Command8[0]->colour(), unlit = Command8[1]->colour(), lit = Command8[2]->colour();
     auto paint = [&](Q_Degit* d) {
         d->setBackColor(back);
         d->setBaseForeColor(unlit);
@@ -44,12 +42,12 @@ void frmOption::SetProp()
         paint(clock);
 
     ChimeiCtl_C2* name = board.ChimeiCtl;
-    name->setBackColor(buttonColor(Command9[0]));
-    name->setForeColor(buttonColor(Command9[1]));
+    name->setBackColor(Command9[0]->colour());
+    name->setForeColor(Command9[1]->colour());
     name->setFontMode(static_cast<int16_t>(Combo3->currentIndex()));
     name->setFontBold(Check4->isChecked());
     name->setTsugiwaMode(static_cast<int16_t>(Combo6->currentIndex()));
-    name->setTsugiwaColor(buttonColor(Command9[2]));
+    name->setTsugiwaColor(Command9[2]->colour());
     name->setTsugiwaFontMode(static_cast<int16_t>(Combo5->currentIndex()));
     name->setTsugiwaBold(Check5->isChecked());
 

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using platform::Box;
+
 using namespace std::string_literals;
 
 namespace {

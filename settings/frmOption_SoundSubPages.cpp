@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using platform::Box;
+
 namespace {
 // A line "「n」の場合" with its file name and chooser button.
 struct ValueLine {
