@@ -71,8 +71,8 @@ void SeirikenNumSet(Form1& board, int16_t style, int16_t zero)
 
 void ResetAllDigits(Form1& board)
 {
-    for (int k = 1; k <= 30; ++k)
-        board.Degit[static_cast<size_t>(k)]->ResetDegit(false);
+    for (Q_Degit* d : board.FareDigits())
+        d->ResetDegit(false);
 }
 
 void ApplyPanelDefaults(AppWindows& app)

@@ -1,5 +1,7 @@
 #include "route/RouteEntry.h"
 
+#include "route/Presentation.h"
+
 namespace {
 
 // The leading decimal value of a text of digits, as a wide number (the texts hold at most
@@ -37,7 +39,7 @@ int16_t startSectionFromText(const std::string& sectionText)
 
 std::string routeFileName(const std::string& routeText)
 {
-    return std::to_string(leadingValue(routeText));
+    return std::to_string(routeNumberValue(routeText));
 }
 
 std::string withTrailingSeparator(const std::string& folder)

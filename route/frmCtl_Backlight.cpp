@@ -66,6 +66,6 @@ void frmCtl::Option4_Click(int state)
     }
     // The labels take the state's colour whatever became of the picture.
     Form1& board = app_.form1();
-    for (int k = 1; k <= 30; ++k)
-        platform::setForeColor(board.lblSeiriNum[static_cast<size_t>(k)], colour);
+    for (QLabel* l : board.SeiriLabels())
+        platform::setForeColor(l, colour);
 }

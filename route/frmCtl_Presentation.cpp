@@ -48,7 +48,7 @@ void frmCtl::DispData(int16_t row)
 
     for (int k = fares.StartSection; k <= 30; ++k) {
         const int16_t f = presentedFare(r.Fares(k), Check2->isChecked());
-        board.Degit[static_cast<size_t>(k)]->setValue(DegitValue(static_cast<int>(f)));
+        board.FareDigit(k)->setValue(DegitValue(static_cast<int>(f)));
     }
 
     for (const DigitWrite& w : infoDigitWrites(infoDigitsOf(opt), row, r, fares.RouteText)) {
@@ -72,12 +72,9 @@ void frmCtl::DispData(int16_t row)
 
     ChimeiCtl_C2* chimei = board.ChimeiCtl;
     const int16_t mode = static_cast<int16_t>(opt.Combo6->currentIndex());
-    if (row < 2) {
-        chimei->setTsugiwaMode(0);
-        chimei->SetChimei(r.StopName);
-        chimei->setTsugiwaMode(mode);
-    } else {
-        chimei->setTsugiwaMode(mode);
-        chimei->SetChimei(r.StopName);
-    }
+    const auto shown = static_cast<int16_t>(tsugiwaModeForRow(row, mode));
+    chimei->setTsugiwaMode(shown);
+    chimei->SetChimei(r.StopName);
+    if (shown != mode)
+        chimei->setTsugiwaMode(mode); // the option's mode holds again from the next row on
 }

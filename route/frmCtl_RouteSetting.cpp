@@ -60,12 +60,12 @@ void frmCtl::Command1_Click(int index)
         chimei->setTsugiwaMode(0);
         chimei->SetChimei("系統設定");
         chimei->setTsugiwaMode(SavedTsugiwaMode);
-        for (int i = 1; i <= 30; ++i)
-            board.Degit[static_cast<size_t>(i)]->ResetDegit(true);
+        for (Q_Degit* d : board.FareDigits())
+            d->ResetDegit(true);
         platform::services().waits->doEvents();
         platform::services().waits->sleep(3000);
-        for (int i = 1; i <= 30; ++i)
-            board.Degit[static_cast<size_t>(i)]->setValue(DegitValue(0));
+        for (Q_Degit* d : board.FareDigits())
+            d->setValue(DegitValue(0));
         Command2[0]->setEnabled(true);
         Command2[1]->setEnabled(true);
         Check1->setEnabled(true);

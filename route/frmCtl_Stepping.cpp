@@ -61,8 +61,8 @@ void frmCtl::Check1_Click()
     Form1& board = app_.form1();
     if (Check1->isChecked()) {
         board.ChimeiCtl->SetChimei("");
-        for (int i = 1; i <= 30; ++i)
-            board.Degit[static_cast<size_t>(i)]->ResetDegit(false);
+        for (Q_Degit* d : board.FareDigits())
+            d->ResetDegit(false);
         board.Timer1->stop();
         board.TimeDegit[0]->setValue(DegitValue(std::string()));
         board.TimeDegit[1]->setValue(DegitValue(std::string()));

@@ -20,15 +20,15 @@ void frmOption::SetProp()
     frmCtl& ctl = app_.ctl();
 
     const bool labelsOn = Check1->isChecked();
-    for (int k = 1; k <= 30; ++k)
-        board.lblSeiriNum[static_cast<size_t>(k)]->setVisible(labelsOn);
+    for (QLabel* l : board.SeiriLabels())
+        l->setVisible(labelsOn);
 
     mdlModelPanel::SeirikenNumSet(board, static_cast<int16_t>(Combo2->currentIndex()),
                                   static_cast<int16_t>(Check2->isChecked() ? 1 : 0));
 
     const uint32_t labelColour = Command5[static_cast<size_t>(ctl.SelectedBacklight())]->colour();
-    for (int k = 1; k <= 30; ++k)
-        platform::setForeColor(board.lblSeiriNum[static_cast<size_t>(k)], labelColour);
+    for (QLabel* l : board.SeiriLabels())
+        platform::setForeColor(l, labelColour);
 
     const uint32_t back = Command8[0]->colour(), unlit = Command8[1]->colour(), lit = Command8[2]->colour();
     auto paint = [&](Q_Degit* d) {
@@ -36,8 +36,8 @@ void frmOption::SetProp()
         d->setBaseForeColor(unlit);
         d->setDegitForeColor(lit);
     };
-    for (int k = 1; k <= 30; ++k)
-        paint(board.Degit[static_cast<size_t>(k)]);
+    for (Q_Degit* d : board.FareDigits())
+        paint(d);
     for (Q_Degit* clock : board.TimeDegit)
         paint(clock);
 
