@@ -60,4 +60,20 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+/// A button of a row or column of choices (an option button with the push-button look): it
+/// stays plainly pressed, sunken and darker, while its choice is in front. It never acts as a
+/// dialog's default button and shows no default frame; only the pressed one is a tab stop and
+/// shows the focus, and the arrow keys press the next or previous one of its group. A caption
+/// that does not fit on one line wraps.
+class SelectorButton : public QPushButton {
+    Q_OBJECT
+public:
+    SelectorButton(const QString& caption, QWidget* parent);
+
+protected:
+    void checkStateSet() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+};
+
 } // namespace platform
