@@ -149,3 +149,25 @@ TEST_F(OptionDialogTest, TheSelectorInFrontIsPressedAndNoOtherShowsAFrame)
     }
     dlg->hide();
 }
+
+TEST_F(OptionDialogTest, ArrowKeysPressTheNextSelectorAndOnlyThePressedOneIsATabStop)
+{
+    dlg->show();
+    QApplication::processEvents();
+    auto key = [](QWidget* w, Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    dlg->Option1[4]->click();
+    dlg->Option1[4]->setFocus();
+    key(dlg->Option1[4], Qt::Key_Down);
+    EXPECT_EQ(frontPage(dlg), 5);
+    EXPECT_TRUE(dlg->Option1[5]->hasFocus());
+    key(dlg->Option1[5], Qt::Key_Down); // round to the first
+    EXPECT_EQ(frontPage(dlg), 0);
+    key(dlg->Option1[0], Qt::Key_Up);
+    EXPECT_EQ(frontPage(dlg), 5);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ((dlg->Option1[static_cast<size_t>(i)]->focusPolicy() & Qt::TabFocus) != 0, i == 5) << i;
+    dlg->hide();
+}
