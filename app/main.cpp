@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
 #include "platform/SdlSoundMixer.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installQtServices();
     platform::installFontSubstitutions();
+    platform::installQtTranslations();
     platform::ScopedSoundMixer sound; // the audio device, open until main returns
 
     AppWindows app;

@@ -2,6 +2,7 @@
 // style and fonts as the program, and doubles for every system service.
 #include "platform/FontRules.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 #include "tests/support/FakeServices.h"
 
 #include <QApplication>
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     platform::installFontSubstitutions();
+    platform::installQtTranslations();
     return RUN_ALL_TESTS();
 }
