@@ -211,3 +211,57 @@ def framed_windows(s):
         except Exception:
             continue
     return out
+
+
+def client_window(s, title):
+    """The program's client window of that title, framed or not: (window, x, y, w, h) of its
+    client area on the screen, or None."""
+    net_name = s._atom("_NET_WM_NAME")
+    utf8 = s._atom("UTF8_STRING")
+
+    def search(w):
+        try:
+            prop = w.get_full_property(net_name, utf8)
+            if prop and prop.value.decode("utf-8") == title and w.get_attributes().map_state == X.IsViewable:
+                return w
+            for c in w.query_tree().children:
+                found = search(c)
+                if found:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    w = search(s.root)
+    if not w:
+        return None
+    g = w.get_geometry()
+    pos = w.translate_coords(s.root, 0, 0)
+    return (w, -pos.x, -pos.y, g.width, g.height)
+
+
+def wait_client(s, title, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = client_window(s, title)
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError(f"window {title!r} not found")
+
+
+def press(s, x, y, button=1):
+    xtest.fake_input(s.d, X.MotionNotify, x=x, y=y)
+    s.d.sync()
+    xtest.fake_input(s.d, X.ButtonPress, button)
+    s.d.sync()
+
+
+def release(s, button=1):
+    xtest.fake_input(s.d, X.ButtonRelease, button)
+    s.d.sync()
+
+
+def move_to(s, x, y):
+    xtest.fake_input(s.d, X.MotionNotify, x=x, y=y)
+    s.d.sync()
