@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -21,7 +22,20 @@ QString indexedName(const char* name, int index)
 void nameControl(QWidget* w, const QString& objectName, const QString& accessibleName)
 {
     w->setObjectName(objectName);
+    // A label without a name of its own reads what it shows: a name fixed to its first
+    // caption would go on reading that caption after the label shows another.
+    if (const auto* l = qobject_cast<QLabel*>(w); l && !accessibleName.isEmpty() && l->text() == accessibleName) {
+        w->setAccessibleName(QString());
+        return;
+    }
     w->setAccessibleName(accessibleName.isEmpty() ? objectName : accessibleName);
+}
+
+void nameField(QLabel* field, const QString& objectName, const QString& purpose)
+{
+    field->setObjectName(objectName);
+    field->setAccessibleName(QString());
+    field->setAccessibleDescription(purpose);
 }
 
 void place(QWidget* w, int x, int y, int width, int height)

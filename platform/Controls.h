@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -13,8 +14,13 @@ namespace platform {
 /// "Command2(1)": the object name of an indexed control.
 QString indexedName(const char* name, int index);
 
-/// Gives a control its object name and the name screen readers and test tools read.
+/// Gives a control its object name and the name screen readers and test tools read. A label
+/// named by its own caption reads its caption, also after the caption changes.
 void nameControl(QWidget* w, const QString& objectName, const QString& accessibleName);
+
+/// A label that shows a value (an entry, a date): screen readers read the value it shows as
+/// its name, and what the value is as its description.
+void nameField(QLabel* field, const QString& objectName, const QString& purpose);
 
 /// Places a control at (x, y) in its parent with the given size in pixels.
 void place(QWidget* w, int x, int y, int width, int height);
