@@ -13,6 +13,7 @@
 namespace platform {
 namespace fs = std::filesystem;
 
+int FileCalls::access(const char* path, int mode) { return ::access(path, mode); }
 ssize_t FileCalls::write(int fd, const void* data, size_t n) { return ::write(fd, data, n); }
 int FileCalls::fsync(int fd) { return ::fsync(fd); }
 int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
@@ -138,7 +139,7 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes)
 bool folderWritable(const std::string& folder)
 {
     std::error_code ec;
-    return !folder.empty() && fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+    return !folder.empty() && fs::is_directory(folder, ec) && calls().access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 void makeFolders(const std::string& folder)

@@ -26,10 +26,12 @@ bool pathExists(const std::string& path);
 /// can be found.
 std::string userConfigHome();
 
-/// The system calls that replacing a file makes, so that a test can make one of them fail.
+/// The system calls that replacing a file and asking for a writable folder make, so that a
+/// test can make one of them fail.
 class FileCalls {
 public:
     virtual ~FileCalls() = default;
+    virtual int access(const char* path, int mode);
     virtual ssize_t write(int fd, const void* data, size_t n);
     virtual int fsync(int fd);
     virtual int rename(const char* from, const char* to);
