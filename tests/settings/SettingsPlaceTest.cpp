@@ -3,34 +3,17 @@
 #include "platform/ExePath.h"
 #include "platform/FileStore.h"
 #include "settings/SettingsPlace.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
 namespace {
-
-// Sets an environment variable for the test's lifetime (unset for nullptr).
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class SettingsPlace : public ::testing::Test {
 protected:
