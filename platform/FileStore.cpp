@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/Services.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,16 +21,10 @@ int FileCalls::rename(const char* from, const char* to) { return ::rename(from, 
 
 namespace {
 
-FileCalls*& testCalls()
-{
-    static FileCalls* calls = nullptr;
-    return calls;
-}
-
 FileCalls& calls()
 {
     static FileCalls system;
-    return testCalls() ? *testCalls() : system;
+    return services().fileCalls != nullptr ? *services().fileCalls : system;
 }
 
 int writeErrorNumber(int e)
@@ -170,7 +165,5 @@ std::string userConfigHome()
         return std::string(home) + "/.config";
     return {};
 }
-
-void setFileCallsForTesting(FileCalls* c) { testCalls() = c; }
 
 } // namespace platform

@@ -27,7 +27,7 @@ bool pathExists(const std::string& path);
 std::string userConfigHome();
 
 /// The system calls that replacing a file and asking for a writable folder make, so that a
-/// test can make one of them fail.
+/// test can make one of them fail (platform::services().fileCalls).
 class FileCalls {
 public:
     virtual ~FileCalls() = default;
@@ -36,8 +36,5 @@ public:
     virtual int fsync(int fd);
     virtual int rename(const char* from, const char* to);
 };
-
-/// Puts `calls` in place of the system's; nullptr restores them.
-void setFileCallsForTesting(FileCalls* calls);
 
 } // namespace platform

@@ -16,8 +16,7 @@ using testing_support::FakeServices;
 namespace {
 class Startup : public ::testing::Test {
 protected:
-    Startup() { platform::setExePathForTesting("/opt/board", "TVN-30"); }
-    ~Startup() override { platform::setExePathForTesting("", ""); }
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/board/TVN-30"};
     FakeServices fakes;
     AppWindows app;
 };
@@ -54,7 +53,7 @@ TEST_F(Startup, PlacesAndShapesTheWindows)
 TEST_F(Startup, ClosingAsksAndNoKeepsTheRun)
 {
     const testing_support::TempDir dir;
-    platform::setExePathForTesting(dir.path(), "TVN-30");
+    const platform::Override exe(platform::services().exePath, dir.file("TVN-30"));
     const std::string settingsFile = dir.file("TVN-30.in4");
     app.form1().Form_Load();
     fakes.messages.answers = {platform::MsgAnswer::No};

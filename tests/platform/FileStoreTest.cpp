@@ -3,6 +3,8 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileStore.h"
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "tests/support/TempDir.h"
 
 #include <cerrno>
@@ -107,9 +109,11 @@ TEST(FileStore, AFailedReplaceLeavesTheOldFileAsItWas)
         calls.writeErrno = c.writeErrno;
         calls.fsyncErrno = c.fsyncErrno;
         calls.renameErrno = c.renameErrno;
-        platform::setFileCallsForTesting(&calls);
-        EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(path, std::string(1000, 'n')); }), c.error) << c.what;
-        platform::setFileCallsForTesting(nullptr);
+        {
+            const platform::Override failing(platform::services().fileCalls, &calls);
+            EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(path, std::string(1000, 'n')); }), c.error)
+                << c.what;
+        }
         EXPECT_EQ(contents(path), old) << c.what;
         EXPECT_EQ(entries(dir.path()), 1u) << c.what << ": the new file was left behind";
     }

@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/ExePath.h"
 #include "platform/FileStore.h"
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "route/frmCtl.h"
 #include "settings/SettingsCodec.h"
 #include "settings/frmOption.h"
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testing_support::FakeServices;
@@ -114,17 +117,9 @@ protected:
     SettingsFile()
     {
         fs::create_directory(dir.file("bin"));
-        platform::setExePathForTesting(dir.file("bin"), "TVN-30");
-        platform::setClockForTesting([] { return platform::LocalDateTime{2024, 3, 5, 9, 30, 0}; });
         mdlIniIoEx::Records() = {};
     }
-    ~SettingsFile() override
-    {
-        platform::setFileCallsForTesting(nullptr);
-        platform::setClockForTesting({});
-        platform::setExePathForTesting("", "");
-        mdlIniIoEx::Records() = {};
-    }
+    ~SettingsFile() override { mdlIniIoEx::Records() = {}; }
 
     /// A new run, through the whole start-up.
     std::unique_ptr<AppWindows> started()
@@ -149,6 +144,9 @@ protected:
 
     FakeServices fakes;
     TempDir dir;
+    platform::Override<std::string> exe{platform::services().exePath, dir.file("bin/TVN-30")};
+    platform::Override<std::function<platform::LocalDateTime()>> clock{
+        platform::services().clock, [] { return platform::LocalDateTime{2024, 3, 5, 9, 30, 0}; }};
     ScopedEnv xdg{"XDG_CONFIG_HOME", dir.file("config").c_str()};
     const std::string beside = dir.file("bin/TVN-30.in4");
 };
@@ -289,26 +287,31 @@ TEST_F(SettingsFile, AFailedSaveKeepsThePreviousFileAndShutDownGoesOn)
         }
     } fullDisk;
     const std::string previous = "the previous settings";
-    struct Case { const char* what; std::function<void()> arrange; const char* shown; };
+    struct Case { const char* what; platform::FileCalls* calls; bool folderInTheWay; const char* shown; };
     const Case cases[] = {
-        {"the disk fills midway", [&] { platform::setFileCallsForTesting(&fullDisk); },
-         "エラー Code:61\r\n内容:ディスクの空き容量が不足しています。"},
-        {"a folder where the file should be", [&] { fs::remove(beside); fs::create_directory(beside); },
-         "エラー Code:75\r\n内容:パス名が無効です。"},
+        {"the disk fills midway", &fullDisk, false, "エラー Code:61\r\n内容:ディスクの空き容量が不足しています。"},
+        {"a folder where the file should be", nullptr, true, "エラー Code:75\r\n内容:パス名が無効です。"},
     };
     for (const Case& c : cases) {
         fs::remove_all(beside);
         auto app = started();
-        dir.write("bin/TVN-30.in4", previous);
-        c.arrange();
+        if (c.folderInTheWay)
+            fs::create_directory(beside);
+        else
+            dir.write("bin/TVN-30.in4", previous);
         fakes.messages.shown.clear();
         fakes.messages.answers = {platform::MsgAnswer::Yes};
-        EXPECT_TRUE(app->ctl().close()) << c.what;
-        platform::setFileCallsForTesting(nullptr);
+        {
+            const platform::Override calls(platform::services().fileCalls, c.calls);
+            EXPECT_TRUE(app->ctl().close()) << c.what;
+        }
         ASSERT_EQ(fakes.messages.shown.size(), 2u) << c.what;
         EXPECT_EQ(fakes.messages.shown[1].text, c.shown) << c.what;
-        if (fs::is_regular_file(beside))
+        if (c.folderInTheWay) {
+            EXPECT_TRUE(fs::is_directory(beside)) << c.what;
+        } else {
             EXPECT_EQ(platform::readFileHead(beside, 100), previous) << c.what;
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("bin")), fs::directory_iterator()), 1) << c.what;
     }
 }
@@ -317,7 +320,7 @@ TEST_F(SettingsFile, AFolderThatCannotBeWrittenKeepsTheSettingsInTheUsersFolder)
 {
     // Permissions do not stop root: a file stands where the executable's folder should be.
     const std::string installed = dir.write("installed", "");
-    platform::setExePathForTesting(installed, "TVN-30");
+    const platform::Override exeInstalled(platform::services().exePath, installed + "/TVN-30");
     {
         auto app = started();
         app->option().Combo6->setCurrentIndex(1);

@@ -2,6 +2,8 @@
 // the user's configuration folder; and which of the two a load reads.
 #include "platform/ExePath.h"
 #include "platform/FileStore.h"
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "settings/SettingsPlace.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -17,14 +19,10 @@ namespace {
 
 class SettingsPlace : public ::testing::Test {
 protected:
-    SettingsPlace()
-    {
-        std::filesystem::create_directory(dir.file("bin"));
-        platform::setExePathForTesting(dir.file("bin"), "TVN-30");
-    }
-    ~SettingsPlace() override { platform::setExePathForTesting("", ""); }
+    SettingsPlace() { std::filesystem::create_directory(dir.file("bin")); }
 
     TempDir dir;
+    platform::Override<std::string> exe{platform::services().exePath, dir.file("bin/TVN-30")};
     ScopedEnv xdg{"XDG_CONFIG_HOME", dir.file("config").c_str()};
     const std::string beside = dir.file("bin/TVN-30.in4");
     const std::string user = dir.file("config/TVN-30/TVN-30.in4");
@@ -74,9 +72,11 @@ TEST_F(SettingsPlace, AFolderThatCannotBeWrittenSendsTheFileToTheUsersFolder)
 {
     // Permissions do not stop root: a file stands where the executable's folder should be.
     const std::string notAFolder = dir.write("installed", "");
-    platform::setExePathForTesting(notAFolder, "TVN-30");
-    EXPECT_FALSE(platform::folderWritable(notAFolder));
-    EXPECT_EQ(settings::settingsFileToWrite(), user);
+    {
+        const platform::Override installed(platform::services().exePath, notAFolder + "/TVN-30");
+        EXPECT_FALSE(platform::folderWritable(notAFolder));
+        EXPECT_EQ(settings::settingsFileToWrite(), user);
+    }
 
     // A folder the system refuses to write: a file shipped beside it is read until the user's
     // own file exists, which then comes first, as saves go there.
@@ -92,8 +92,7 @@ TEST_F(SettingsPlace, AFolderThatCannotBeWrittenSendsTheFileToTheUsersFolder)
         }
     } calls;
     calls.bin = dir.file("bin");
-    platform::setFileCallsForTesting(&calls);
-    platform::setExePathForTesting(dir.file("bin"), "TVN-30");
+    const platform::Override readOnly(platform::services().fileCalls, &calls);
     EXPECT_EQ(settings::settingsFileToWrite(), user);
     EXPECT_EQ(settings::settingsFileToRead(), "");
     dir.write("bin/TVN-30.in4", "b");
@@ -101,5 +100,4 @@ TEST_F(SettingsPlace, AFolderThatCannotBeWrittenSendsTheFileToTheUsersFolder)
     std::filesystem::create_directories(dir.file("config/TVN-30"));
     dir.write("config/TVN-30/TVN-30.in4", "u");
     EXPECT_EQ(settings::settingsFileToRead(), user);
-    platform::setFileCallsForTesting(nullptr);
 }
