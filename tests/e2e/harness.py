@@ -167,6 +167,13 @@ class Session:
             time.sleep(0.05)
         return self.pixel(x, y)
 
+    def answer_closing(self, win, key, question="Tovanelの終了確認"):
+        """Closes the window as its close box does and answers the closing question by a key."""
+        self.delete_window(win)
+        box = self.wait_window(question)
+        self.focus(box[0])
+        self.key(key)
+
     def wait_exit(self, timeout=15.0):
         try:
             return self.app.wait(timeout)

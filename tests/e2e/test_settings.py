@@ -10,7 +10,6 @@ from harness import Session, check
 BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
 OPTIONS = "オプション"
-QUESTION = "Tovanelの終了確認"
 
 FIRST_BYTES = bytes.fromhex(
     "00000000" "0100" "00800000" "00c00000" "00c00000" "0000" "0000"
@@ -18,11 +17,7 @@ FIRST_BYTES = bytes.fromhex(
 
 
 def close_with_yes(s):
-    panel = s.wait_window(PANEL)
-    s.delete_window(panel[0])
-    box = s.wait_window(QUESTION)
-    s.focus(box[0])
-    s.key("Return")
+    s.answer_closing(s.wait_window(PANEL)[0], "Return")
     code = s.wait_exit()
     check(code == 0, f"Yes ends the run (exit code {code})")
 
