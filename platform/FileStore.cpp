@@ -61,7 +61,10 @@ public:
     {
         const fs::path t(target);
         const fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
-        path_ = (folder / ("." + t.filename().string() + ".XXXXXX")).string();
+        std::string name = ".";
+        name += t.filename().string();
+        name += ".XXXXXX";
+        path_ = (folder / name).string();
         fd_ = ::mkstemp(path_.data());
         if (fd_ < 0)
             throw AppError(openErrorNumber(errno, path_));
