@@ -49,6 +49,7 @@ public:
 };
 
 class SoundMixer;
+class FileCalls;
 
 struct Services {
     MessageService* messages = nullptr;
@@ -64,6 +65,9 @@ struct Services {
     std::string exePath;
     /// The picture loader; empty: the real one (LoadPicture()).
     std::function<Picture(const std::string& path)> pictures;
+    /// The system calls of replacing a file and of asking for a writable folder; null: the
+    /// system's (FileStore.h).
+    FileCalls* fileCalls = nullptr;
 };
 
 /// The services in force.

@@ -2,6 +2,7 @@
 // The options dialog "オプション": six pages of settings chosen by the buttons on its left.
 // Its controls are the live settings: the other windows read them when they need them.
 #include "settings/PreviewDigit.h"
+#include "settings/SettingsRecords.h"
 
 #include <QDialog>
 #include <array>
@@ -17,7 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-namespace platform { class ColourButton; class Frame; class WrapButton; }
+namespace platform { class ColourButton; class Frame; class SelectorButton; }
 
 class frmOption : public QDialog {
     Q_OBJECT
@@ -46,6 +47,11 @@ public:
     /// Applies the look settings of pages 1 to 3 to the display panel: labels, digit colours,
     /// stop-name display, then the backlight state in force.
     void SetProp();
+    /// Every page's controls as the six settings records.
+    OptionInfo GetOptionInfo() const;
+    /// Puts the six records into the controls, with the reactions of a user's clicks, and
+    /// re-applies the backlight state; throws AppError for a value a control refuses.
+    void SetOptionInfo(const OptionInfo& info);
 
     // Page 1: enabling rules, colour and image choosers.
     void Check1_Click();
@@ -66,7 +72,7 @@ public:
     void Command7_Click();
 
     // Page selector, OK, page frames.
-    std::array<platform::WrapButton*, 6> Option1{};
+    std::array<platform::SelectorButton*, 6> Option1{};
     QPushButton* Command4 = nullptr;
     std::array<platform::Frame*, 6> Frame1{};
     // Page 0: data folders.
@@ -114,7 +120,7 @@ public:
     std::array<QLabel*, 12> Label1{};
     std::array<QLineEdit*, 11> txtSelectSound{};
     std::array<QPushButton*, 11> cmdSelectSound{};
-    std::array<QPushButton*, 2> Option5{};
+    std::array<platform::SelectorButton*, 2> Option5{};
     std::array<platform::Frame*, 2> Frame2{};
     platform::Frame* Frame8 = nullptr;
     platform::Frame* Frame9 = nullptr;
