@@ -322,7 +322,10 @@ TicketItem readItem(Section& s, const TicketPlugin& plg)
                                           {"barcode", ItemKind::Barcode},
                                           {"line", ItemKind::Line},
                                           {"box", ItemKind::Box}});
+    const std::string kindWord = k.find("kind")->value;
     const bool line = it.kind == ItemKind::Line;
+    if (it.kind == ItemKind::Company && plg.companies.empty())
+        fail(s.line, "a company item needs at least one name in [companies]");
     it.x = k.number("x", 0, kMaxTicketSide);
     it.y = k.number("y", 0, kMaxTicketSide);
     it.width = k.number("width", line ? 0 : 1, kMaxTicketSide);
@@ -376,7 +379,7 @@ TicketItem readItem(Section& s, const TicketPlugin& plg)
         break;
     }
     }
-    k.finish("[item] of this kind");
+    k.finish("a " + kindWord + " item");
     return it;
 }
 
@@ -558,8 +561,6 @@ TicketPlugin build(Sections& secs)
     if (barcodes && count(ItemKind::Barcode) != plg.info.BarcodeCount)
         fail(bc->line, "count says " + std::to_string(plg.info.BarcodeCount) + " barcodes, the layout places " +
                            std::to_string(count(ItemKind::Barcode)));
-    if (count(ItemKind::Company) > 0 && plg.companies.empty())
-        fail(0, "a company item needs at least one name in [companies]");
     return plg;
 }
 
