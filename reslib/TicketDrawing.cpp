@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 namespace reslib {
 namespace {
@@ -95,25 +96,33 @@ void drawLine(QPainter& p, const TicketItem& it)
 {
     p.save();
     p.setPen(penOf(it));
-    // A pen of odd width centres on the pixel row or column it is drawn along.
-    const double half = it.thickness % 2 == 1 ? 0.5 : 0.0;
-    p.drawLine(QPointF(it.x + half, it.y + half), QPointF(it.x + it.width + half, it.y + it.height + half));
+    p.drawLine(it.x, it.y, it.x + it.width, it.y + it.height);
     p.restore();
 }
 
-// The frame lies inside the box.
+// The frame lies inside the box: a solid one in whole pixels, a dashed one drawn with a pen
+// along the middle of its width.
 void drawBox(QPainter& p, const TicketItem& it)
 {
-    const QRectF box(it.x, it.y, it.width, it.height);
+    const QRect box(it.x, it.y, it.width, it.height);
     if (it.fill)
         p.fillRect(box, colourOf(*it.fill));
-    if (it.thickness == 0)
+    const int t = std::min({it.thickness, it.width, it.height});
+    if (t <= 0)
         return;
+    if (it.style == LineStyle::Solid) {
+        const QColor ink = colourOf(it.color);
+        p.fillRect(box.x(), box.y(), box.width(), t, ink);
+        p.fillRect(box.x(), box.bottom() - t + 1, box.width(), t, ink);
+        p.fillRect(box.x(), box.y(), t, box.height(), ink);
+        p.fillRect(box.right() - t + 1, box.y(), t, box.height(), ink);
+        return;
+    }
     p.save();
     p.setPen(penOf(it));
     p.setBrush(Qt::NoBrush);
     const double inset = it.thickness / 2.0;
-    p.drawRect(box.adjusted(inset, inset, -inset, -inset));
+    p.drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
     p.restore();
 }
 
