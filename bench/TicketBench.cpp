@@ -1,0 +1,119 @@
+// Budgets of the ticket preview: the richest sample plug-in (two barcodes) drawn within 2 ms, so
+// that a presentation with the preview on stays within 4 ms. Medians per call; the program
+// exits non-zero when a budget is missed.
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "platform/ExePath.h"
+#include "platform/FontRules.h"
+#include "platform/Fonts.h"
+#include "platform/PictureBox.h"
+#include "platform/Services.h"
+#include "reslib/PluginHost.h"
+#include "route/DataIo.h"
+#include "route/frmCtl.h"
+#include "settings/frmOption.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class NoWaits : public platform::WaitService {
+public:
+    void sleep(int) override {}
+    void doEvents() override { QCoreApplication::processEvents(); }
+};
+
+const std::string kPlugin = std::string(TVN_SOURCE_DIR) + "/samples/plugins/barcode.4SP";
+int missed = 0;
+double lastDrawMs = 0, lastPresentationMs = 0;
+
+template <typename F>
+double medianMs(benchmark::State& state, F&& call)
+{
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        call();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+    const double median = ms[ms.size() / 2];
+    state.counters["median_ms"] = median;
+    return median;
+}
+
+void check(double value, double budget, const char* what)
+{
+    std::printf("%s: median %.3f ms (budget %.3f ms)\n", what, value, budget);
+    if (value > budget) {
+        ++missed;
+        std::fprintf(stderr, "budget missed: %s: %.3f ms (budget %.3f ms)\n", what, value, budget);
+    }
+}
+
+void BM_DrawSeiriken(benchmark::State& state)
+{
+    QImage img(236, 116, QImage::Format_RGB32);
+    int16_t ticket = 1;
+    lastDrawMs = medianMs(state, [&] {
+        reslib::Vemo4_DrawSeiriken(kPlugin, &img, "中央公園南口広場", "03-05-2024", "14:05:09", 120, ticket, ticket, 1);
+        ticket = static_cast<int16_t>(ticket % 99 + 1);
+    });
+}
+BENCHMARK(BM_DrawSeiriken)->Unit(benchmark::kMicrosecond);
+
+// A 301-row route whose every row has 30 fares and an eight-character name, shown with the
+// preview on.
+void BM_DispDataWithPreview(benchmark::State& state)
+{
+    AppWindows app;
+    DataIo& d = app.data();
+    for (int r = 1; r <= 301; ++r) {
+        d.SetFareCell(r, 1, std::string("中央公園南口広場"));
+        d.SetFareCell(r, 2, static_cast<double>(r));
+        for (int k = 1; k <= 30; ++k)
+            d.SetFareCell(r, k + 2, static_cast<double>(160 + 10 * ((r + k) % 40)));
+    }
+    d.RowCount = 301;
+    d.CurrentRow = 1;
+    d.StartSection = 1;
+    d.RouteText = "120";
+    app.form1().show();
+    app.option().chkUseSeiriPrev->setChecked(true);
+    app.option().txtSeiriPlgDir->setText(QString::fromStdString(kPlugin));
+    app.option().SetPlgin(kPlugin);
+    int16_t row = 2;
+    lastPresentationMs = medianMs(state, [&] {
+        app.ctl().DispData(row);
+        row = static_cast<int16_t>(row % 298 + 2);
+    });
+}
+BENCHMARK(BM_DispDataWithPreview)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::loadFontRules();
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    platform::setExePathForTesting("/opt/board", "TVN-30");
+    NoWaits waits;
+    platform::services().waits = &waits;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    check(lastDrawMs, 2.0, "ticket drawing");
+    check(lastPresentationMs, 4.0, "presentation with the preview");
+    return missed ? 1 : 0;
+}
