@@ -1,5 +1,7 @@
 #include "platform/Barcode.h"
 
+#include "platform/Services.h"
+
 #include <memory>
 #include <zint.h>
 
@@ -7,6 +9,8 @@ namespace platform {
 
 std::optional<std::vector<bool>> encodeBarcode(BarcodeType type, std::string_view data)
 {
+    if (const auto& fake = services().barcodes)
+        return fake(type, data);
     if (data.empty() || data.size() > 256)
         return std::nullopt;
     const std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> sym(ZBarcode_Create(), ZBarcode_Delete);

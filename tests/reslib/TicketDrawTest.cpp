@@ -1,14 +1,16 @@
 // The plug-in host: tickets drawn from the sample plug-ins, their barcodes read back by an
 // independent reader, pixels at fixed places, and failures that draw nothing.
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "reslib/PluginHost.h"
 #include "reslib/TicketPlugin.h"
 #include "tests/support/BarcodeReader.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QPlainTextEdit>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using testing_support::readBarcodes;
@@ -16,7 +18,7 @@ using Codes = std::vector<std::string>;
 
 namespace {
 
-std::string sample(const char* name) { return std::string(std::getenv("TVN_SOURCE_DIR")) + "/samples/plugins/" + name; }
+std::string sample(const char* name) { return testing_support::sourcePath(std::string("samples/plugins/") + name); }
 
 struct Args {
     std::string stop = "中央公園前";
@@ -122,6 +124,38 @@ TEST(TicketDraw, BarcodesTheTicketCannotCarryAreLeftOutAndTheRestIsDrawn)
     const QImage img = draw(sample("barcode.4SP"), farRoute);
     EXPECT_TRUE(readBarcodes(img).empty());
     EXPECT_EQ(img.pixel(0, 0), rgb(0x404040));
+}
+
+TEST(TicketDraw, BarsAreWholePixelsOfTheWidestModuleThatFitsCentredInTheirBox)
+{
+    testing_support::TempDir dir;
+    const std::string plugin = dir.write(
+        "bars.4SP", "TVN-TICKET 1\n[ticket]\nwidth = 80\nheight = 20\n[prints]\ndate = no\ntime = no\nroute = no\n"
+                    "stop = no\nbarcodes = yes\n[barcodes]\ncount = 1\nroute_scheme = serial\nhighest_route = 999\n"
+                    "first_stop = 1\nlast_stop = 9\n[item]\nkind = barcode\nsymbology = code128\ndata = R{route}\n"
+                    "x = 10\ny = 5\nwidth = 49\nheight = 10\n");
+    std::vector<std::string> asked;
+    std::optional<std::vector<bool>> symbol = std::vector<bool>{true, false, true, true};
+    const platform::Override encoder(platform::services().barcodes,
+                                     [&](platform::BarcodeType type, std::string_view data) {
+                                         EXPECT_EQ(type, platform::BarcodeType::Code128);
+                                         asked.emplace_back(data);
+                                         return symbol;
+                                     });
+    // 4 modules and 2 x 10 of quiet zone in 49 pixels: 2 pixels a module, the 8 pixels of bars
+    // from x = 10 + (49 - 8) / 2.
+    const QImage img = draw(plugin);
+    EXPECT_EQ(asked, std::vector<std::string>{"R120"});
+    std::string row;
+    for (int x = 28; x < 40; ++x)
+        row += img.pixel(x, 5) == rgb(0x000000) ? '#' : '.';
+    EXPECT_EQ(row, "..##..####..");
+    EXPECT_EQ(img.pixel(30, 14), rgb(0x000000));
+    EXPECT_EQ(img.pixel(30, 4), rgb(0xFFFFFF));
+    EXPECT_EQ(img.pixel(30, 15), rgb(0xFFFFFF));
+
+    symbol.reset(); // the encoder refuses the data
+    EXPECT_EQ(draw(plugin).pixel(30, 5), rgb(0xFFFFFF));
 }
 
 TEST(TicketDraw, AFailingPluginDrawsNothing)

@@ -1,6 +1,7 @@
 // Reading ticket plug-ins: what a good file gives, and every rule that refuses a file whole.
 #include "platform/ShiftJis.h"
 #include "reslib/TicketPlugin.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -65,7 +66,7 @@ std::string items(int n)
 
 std::string sample(const std::string& name)
 {
-    std::ifstream in(std::string(std::getenv("TVN_SOURCE_DIR")) + "/samples/plugins/" + name, std::ios::binary);
+    std::ifstream in(testing_support::sourcePath("samples/plugins/" + name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

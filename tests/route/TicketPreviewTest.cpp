@@ -2,6 +2,7 @@
 // that carries every argument), the date policies, the preview switched off, failures that
 // show nothing, and the copy to the clipboard.
 #include "platform/Clock.h"
+#include "platform/Override.h"
 #include "platform/PictureBox.h"
 #include "reslib/PluginHost.h"
 #include "tests/route/BoardFixture.h"
@@ -34,18 +35,12 @@ class TicketPreview : public testing_support::BoardTest {
 protected:
     TicketPreview()
     {
-        setClock(2024, 3, 5);
         probe = dir.write("probe.4SP", kProbe);
         opt().chkUseSeiriPrev->setChecked(true);
         opt().txtSeiriPlgDir->setText(QString::fromStdString(probe));
         EXPECT_NE(opt().SetPlgin(probe), 0);
     }
-    ~TicketPreview() override { platform::setClockForTesting({}); }
-
-    void setClock(int y, int m, int d)
-    {
-        platform::setClockForTesting([y, m, d] { return platform::LocalDateTime{y, m, d, 14, 5, 9}; });
-    }
+    void setClock(int y, int m, int d) { now_ = {y, m, d, 14, 5, 9}; }
     QImage& picture() { return ctl().picSeirikenPrev->image(); }
     Codes shown() { return readBarcodes(picture()); }
     bool blank()
@@ -59,6 +54,9 @@ protected:
     }
 
     std::string probe;
+    platform::LocalDateTime now_{2024, 3, 5, 14, 5, 9};
+    platform::Override<std::function<platform::LocalDateTime()>> clock_{platform::services().clock,
+                                                                       [this] { return now_; }};
 };
 
 TEST_F(TicketPreview, EveryPresentationDrawsTheTicketOfItsRow)

@@ -1,8 +1,8 @@
 // The property lines of the sample plug-ins, as the options page lists them.
 #include "reslib/TicketPlugin.h"
 #include "settings/PlgProperties.h"
+#include "tests/support/SourceDir.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +30,7 @@ TEST(PlgProperties, TheSamplesLinesWithAndWithoutBarcodes)
           "設定可能な系統範囲 ---> 1 ～ 9999", "停留所認識範囲 ---> 1 ～ 99", "社名切り替え:---> 可能"}},
     };
     for (const Case& c : cases) {
-        const auto r = reslib::loadTicketPlugin(std::string(std::getenv("TVN_SOURCE_DIR")) + "/samples/plugins/" + c.file);
+        const auto r = reslib::loadTicketPlugin(testing_support::sourcePath(std::string("samples/plugins/") + c.file));
         ASSERT_TRUE(r.plugin) << c.file << ":" << r.line << ": " << r.error;
         EXPECT_EQ(r.plugin->info.Width, c.width) << c.file;
         EXPECT_EQ(r.plugin->info.Height, c.height) << c.file;

@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "route/frmCtl.h"
 #include "tests/settings/OptionFixture.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
 #include <QCheckBox>
@@ -12,24 +13,18 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cstdlib>
 
 using namespace std::string_literals;
 
 namespace {
 
-std::string sample(const char* name) { return std::string(std::getenv("TVN_SOURCE_DIR")) + "/samples/plugins/" + name; }
+std::string sample(const char* name) { return testing_support::sourcePath(std::string("samples/plugins/") + name); }
 
 class TicketPage : public OptionDialogTest {
 protected:
     void SetUp() override
     {
         OptionDialogTest::SetUp();
-        reslib::setFileDialogForTesting([this](QWidget* owner, int flags, const std::string& filter,
-                                               const std::string& initial, const std::string& title) {
-            calls.push_back({owner, flags, filter, initial, title});
-            return answer;
-        });
         dlg->chkUseSeiriPrev->click();
     }
 
@@ -63,6 +58,12 @@ protected:
     std::vector<Call> calls;
     std::string answer;
     testing_support::TempDir dir;
+    platform::Override<reslib::FileDialogFn> chooser_{
+        reslib::dialogs().file, [this](QWidget* owner, int flags, const std::string& filter, const std::string& initial,
+                                       const std::string& title) {
+            calls.push_back({owner, flags, filter, initial, title});
+            return answer;
+        }};
 };
 
 TEST_F(TicketPage, ChoosingAPluginFillsThePageTheCompanyListAndThePreviewSize)

@@ -2,13 +2,11 @@
 // prints, or the line and the rule that refuses it, and can draw a sample ticket.
 //   tvn-plgcheck plugin.4SP [ticket.png]
 // Exits 0 for a usable plug-in, 1 for a refused one, 2 for wrong use or an unwritable picture.
-#include "platform/FontRules.h"
-#include "platform/Fonts.h"
+#include "platform/Runtime.h"
 #include "reslib/TicketDrawing.h"
 #include "reslib/TicketPlugin.h"
 #include "settings/PlgProperties.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -37,11 +35,7 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 0;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::loadFontRules();
-    QGuiApplication app(argc, argv);
-    platform::installFontSubstitutions();
+    const auto app = platform::startRuntime(argc, argv, {.offscreen = true});
     QImage image(plg.info.Width, plg.info.Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
