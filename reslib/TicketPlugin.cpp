@@ -1,6 +1,7 @@
 #include "reslib/TicketPlugin.h"
 
 #include "platform/ShiftJis.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -23,52 +24,13 @@ struct Broken {
 
 constexpr size_t kMaxValueBytes = 256;
 
-// Strict UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
-bool isUtf8(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = 0;
-        uint32_t cp = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            n = 1;
-            cp = b & 0x1Fu;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            n = 2;
-            cp = b & 0x0Fu;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            n = 3;
-            cp = b & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size())
-            return false;
-        for (size_t k = 1; k <= n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
-
 // The file's text as UTF-8: UTF-8 (a byte-order mark is dropped) when its bytes are UTF-8,
 // else Shift-JIS, which must decode without a single bad byte.
 std::string decodeText(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    if (isUtf8(bytes))
+    if (platform::isUtf8(bytes))
         return std::string(bytes);
     std::string text = platform::fromShiftJis(bytes);
     if (text.find("\xEF\xBF\xBD") != std::string::npos)
