@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -51,6 +52,24 @@ std::FILE* openChecked(const std::string& path, const char* mode, bool forReadin
 void testOpenForReading(const std::string& path)
 {
     std::fclose(openChecked(path, "rb", true));
+}
+
+std::string readFileHead(const std::string& path, size_t maxBytes)
+{
+    std::FILE* f = openChecked(path, "rb", true);
+    std::string bytes;
+    char buf[16 * 1024];
+    while (bytes.size() < maxBytes) {
+        const size_t got = std::fread(buf, 1, std::min(sizeof buf, maxBytes - bytes.size()), f);
+        bytes.append(buf, got);
+        if (got == 0)
+            break;
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        throw AppError(err::DeviceIO);
+    return bytes;
 }
 
 BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb", true))

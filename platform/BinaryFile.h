@@ -11,6 +11,9 @@ namespace platform {
 /// Opens `path` for reading and closes it again; throws the open error (53, 76, 75, 52).
 void testOpenForReading(const std::string& path);
 
+/// The file's bytes, at most `maxBytes` of them from its start; throws the open error or 57.
+std::string readFileHead(const std::string& path, size_t maxBytes);
+
 class BinaryReader {
 public:
     /// Opens for byte-wise reading; throws AppError on failure.

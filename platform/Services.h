@@ -50,6 +50,7 @@ public:
 };
 
 class SoundMixer;
+class FileCalls;
 
 struct Services {
     MessageService* messages = nullptr;
@@ -67,6 +68,9 @@ struct Services {
     std::function<Picture(const std::string& path)> pictures;
     /// The barcode encoder; empty: the real one (encodeBarcode()).
     std::function<std::optional<std::vector<bool>>(BarcodeType type, std::string_view data)> barcodes;
+    /// The system calls of replacing a file and of asking for a writable folder; null: the
+    /// system's (FileStore.h).
+    FileCalls* fileCalls = nullptr;
 };
 
 /// The services in force.

@@ -2,6 +2,7 @@
 // The options dialog "オプション": six pages of settings chosen by the buttons on its left.
 // Its controls are the live settings: the other windows read them when they need them.
 #include "settings/PreviewDigit.h"
+#include "settings/SettingsRecords.h"
 
 #include <QDialog>
 #include <array>
@@ -46,6 +47,11 @@ public:
     /// Applies the look settings of pages 1 to 3 to the display panel: labels, digit colours,
     /// stop-name display, then the backlight state in force.
     void SetProp();
+    /// Every page's controls as the six settings records.
+    OptionInfo GetOptionInfo() const;
+    /// Puts the six records into the controls, with the reactions of a user's clicks, and
+    /// re-applies the backlight state; throws AppError for a value a control refuses.
+    void SetOptionInfo(const OptionInfo& info);
 
     // Page 1: enabling rules, colour and image choosers.
     void Check1_Click();

@@ -1,6 +1,7 @@
 """Drives the real program in a private Xvfb: starts the server and the program, finds
 windows, sends real input events, reads pixels, and stops everything it started."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -12,9 +13,18 @@ from Xlib.ext import xtest
 
 class Session:
     def __init__(self, exe, cwd=None, width=1280, height=800):
-        self.exe = exe
         self.tmp = tempfile.TemporaryDirectory(prefix="tvn-e2e-")
         self.cwd = cwd or self.tmp.name
+        # The program keeps its settings file beside itself: each session runs its own link (or
+        # copy) of it, so that no test reads another's settings or leaves a file in the build.
+        self.bin = os.path.join(self.tmp.name, "bin")
+        os.mkdir(self.bin)
+        self.exe = os.path.join(self.bin, os.path.basename(exe))
+        try:
+            os.link(exe, self.exe)
+        except OSError:
+            shutil.copy2(exe, self.exe)
+        self.settings_file = os.path.splitext(self.exe)[0] + ".in4"
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
@@ -112,6 +122,22 @@ class Session:
             self.d.sync()
             time.sleep(0.06)
 
+    def drag(self, x0, y0, x1, y1, steps=10):
+        """Presses the left button at (x0, y0), moves to (x1, y1) and lets go."""
+        xtest.fake_input(self.d, X.MotionNotify, x=x0, y=y0)
+        self.d.sync()
+        time.sleep(0.05)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        self.d.sync()
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            xtest.fake_input(self.d, X.MotionNotify, x=x0 + (x1 - x0) * i // steps, y=y0 + (y1 - y0) * i // steps)
+            self.d.sync()
+        time.sleep(0.05)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+        time.sleep(0.1)
+
     def focus(self, win):
         win.set_input_focus(X.RevertToParent, X.CurrentTime)
         self.d.sync()
@@ -140,6 +166,13 @@ class Session:
                 return p
             time.sleep(0.05)
         return self.pixel(x, y)
+
+    def answer_closing(self, win, key, question="Tovanelの終了確認"):
+        """Closes the window as its close box does and answers the closing question by a key."""
+        self.delete_window(win)
+        box = self.wait_window(question)
+        self.focus(box[0])
+        self.key(key)
 
     def wait_exit(self, timeout=15.0):
         try:
