@@ -162,4 +162,31 @@ TEST_F(TicketPage, SetPlginRefusesAnEmptyNameOrABrokenFileSilently)
     EXPECT_EQ(preview(), QSize(220, 93));
 }
 
+TEST_F(TicketPage, RestoredSettingsLoadTheStoredPluginSilently)
+{
+    OptionInfo info = dlg->GetOptionInfo();
+    info.Seiriken.UsePreview = 1;
+    info.Seiriken.PluginPath = sample("barcode.4SP");
+    dlg->SetOptionInfo(info);
+    EXPECT_EQ(properties().size(), 10);
+    EXPECT_FALSE(dlg->txtPlginComment->toPlainText().isEmpty());
+    EXPECT_EQ(companies().size(), 3);
+    EXPECT_EQ(preview(), QSize(236, 116));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(TicketPage, AStoredPathThatNoLongerLoadsLeavesThePageEmptyWithoutAMessage)
+{
+    for (const std::string& path : {dir.file("moved.4SP"), dir.write("notes.4SP", "メモ\n"), std::string()}) {
+        OptionInfo info = dlg->GetOptionInfo();
+        info.Seiriken.PluginPath = path;
+        dlg->SetOptionInfo(info);
+        EXPECT_EQ(dlg->txtSeiriPlgDir->text().toStdString(), path);
+        EXPECT_EQ(dlg->List1->count(), 0) << path;
+        EXPECT_TRUE(companies().isEmpty()) << path;
+        EXPECT_EQ(preview(), QSize(220, 93)) << path;
+    }
+    EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 } // namespace
