@@ -42,11 +42,7 @@ void applyLabels(Form1& board, const panel::SeirikenLabels& plan)
         const auto& caption = plan.captions[static_cast<size_t>(k)];
         if (!caption)
             continue;
-        QLabel* label = labelAt(board, k);
-        const QString text = QString::fromStdString(*caption);
-        label->setText(text);
-        // The accessible name set at creation would otherwise go on reading the old caption.
-        label->setAccessibleName(text.isEmpty() ? label->objectName() : text);
+        labelAt(board, k)->setText(QString::fromStdString(*caption));
     }
 }
 

@@ -109,6 +109,17 @@ bool BinaryReader::read(void* dst, size_t n)
     return true;
 }
 
+bool BinaryReader::atEnd()
+{
+    if (failed_ || !f_)
+        return false;
+    const int c = std::fgetc(f_);
+    if (c == EOF)
+        return !std::ferror(f_);
+    std::ungetc(c, f_);
+    return false;
+}
+
 bool BinaryReader::readUInt16(uint16_t& v)
 {
     unsigned char b[2];

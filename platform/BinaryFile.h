@@ -29,6 +29,9 @@ public:
     bool readInt32(int32_t& v);
     /// A 16-bit byte count, then that many bytes.
     bool readCountedBytes(std::string& bytes);
+    /// Whether the file has no more bytes to read (false after a device error: the next read
+    /// reports it).
+    bool atEnd();
     bool failed() const { return failed_; }
     /// The error for the failure: 62 at the end of the file, 57 for a device error.
     int failureError() const { return failError_; }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -13,8 +14,13 @@ namespace platform {
 /// "Command2(1)": the object name of an indexed control.
 QString indexedName(const char* name, int index);
 
-/// Gives a control its object name and the name screen readers and test tools read.
+/// Gives a control its object name and the name screen readers and test tools read. A label
+/// named by its own caption reads its caption, also after the caption changes.
 void nameControl(QWidget* w, const QString& objectName, const QString& accessibleName);
+
+/// A label that shows a value (an entry, a date): screen readers read the value it shows as
+/// its name, and what the value is as its description.
+void nameField(QLabel* field, const QString& objectName, const QString& purpose);
 
 /// Places a control at (x, y) in its parent with the given size in pixels.
 void place(QWidget* w, int x, int y, int width, int height);
@@ -57,6 +63,22 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+/// A button of a row or column of choices (an option button with the push-button look): it
+/// stays plainly pressed, sunken and darker, while its choice is in front. It never acts as a
+/// dialog's default button and shows no default frame; only the pressed one is a tab stop and
+/// shows the focus, and the arrow keys press the next or previous one of its group. A caption
+/// that does not fit on one line wraps.
+class SelectorButton : public QPushButton {
+    Q_OBJECT
+public:
+    SelectorButton(const QString& caption, QWidget* parent);
+
+protected:
+    void checkStateSet() override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 

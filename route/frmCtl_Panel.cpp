@@ -146,7 +146,7 @@ void frmCtl::buildSideControls()
         connect(HScroll1[k], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
 
         Label1[k] = new QLabel(QString::number(lo[i]), Frame6);
-        nameControl(Label1[k], indexedName("Label1", i), QString::number(lo[i]));
+        platform::nameField(Label1[k], indexedName("Label1", i), QString::fromUtf8(sliderCaptions[i]));
         place(Label1[k], 70, vy[i], 38, 16);
         Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label1[k]->setFrameShape(QFrame::Box);

@@ -148,8 +148,8 @@ void frmCtl::buildKeypadPanel()
         l->setFont(fieldFont);
         Label2[static_cast<size_t>(i)] = l;
     }
-    Label2[0]->setAccessibleName(QStringLiteral("系統"));
-    Label2[2]->setAccessibleName(QStringLiteral("区間"));
+    platform::nameField(Label2[0], indexedName("Label2", 0), QStringLiteral("系統"));
+    platform::nameField(Label2[2], indexedName("Label2", 2), QStringLiteral("区間"));
 
     struct Key { int index, x, y; };
     const Key keys[12] = {{7, 22, 38}, {8, 54, 38}, {9, 86, 38}, {4, 22, 65}, {5, 54, 65}, {6, 86, 65},

@@ -49,10 +49,9 @@ frmOption::frmOption(AppWindows& app)
     pageGroup_->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
         const QString caption = QString::fromUtf8(kPageSelectors[i]);
-        auto* b = new platform::WrapButton(caption, this);
+        auto* b = new platform::SelectorButton(caption, this);
         nameControl(b, indexedName("Option1", i), caption.simplified());
         place(b, 6, i == 0 ? 3 : 4 + 56 * i, 83, 56);
-        b->setCheckable(true);
         pageGroup_->addButton(b, i);
         connect(b, &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[static_cast<size_t>(i)] = b;

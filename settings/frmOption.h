@@ -18,7 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-namespace platform { class Frame; class WrapButton; }
+namespace platform { class Frame; class SelectorButton; }
 
 class frmOption : public QDialog {
     Q_OBJECT
@@ -77,7 +77,7 @@ public:
     void Command7_Click();
 
     // Page selector, OK, page frames.
-    std::array<platform::WrapButton*, 6> Option1{};
+    std::array<platform::SelectorButton*, 6> Option1{};
     QPushButton* Command4 = nullptr;
     std::array<platform::Frame*, 6> Frame1{};
     // Page 0: data folders.
@@ -125,7 +125,7 @@ public:
     std::array<QLabel*, 12> Label1{};
     std::array<QLineEdit*, 11> txtSelectSound{};
     std::array<QPushButton*, 11> cmdSelectSound{};
-    std::array<QPushButton*, 2> Option5{};
+    std::array<platform::SelectorButton*, 2> Option5{};
     std::array<platform::Frame*, 2> Frame2{};
     platform::Frame* Frame8 = nullptr;
     platform::Frame* Frame9 = nullptr;

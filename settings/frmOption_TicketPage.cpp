@@ -82,7 +82,7 @@ void frmOption::buildTicketPage()
     Option4[0]->setChecked(true);
     groupOptions(this, {Option4[0], Option4[1], Option4[2]});
     Label10 = new QLabel(Frame7);
-    platform::nameControl(Label10, name("Label10"), QStringLiteral("固定の日付"));
+    platform::nameField(Label10, name("Label10"), QStringLiteral("固定の日付"));
     platform::place(Label10, 149, 84, 89, 19);
     Label10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -43,11 +43,12 @@ class Session:
         self.root = self.d.screen().root
         self.app = None
 
-    def start(self, *args):
+    def start(self, *args, env_extra=None):
         env = dict(os.environ)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.update(env_extra or {})
         self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env)
         return self.app
 
@@ -244,3 +245,125 @@ def framed_windows(s):
         except Exception:
             continue
     return out
+
+
+def client_window(s, title):
+    """The program's client window of that title, framed or not: (window, x, y, w, h) of its
+    client area on the screen, or None."""
+    net_name = s._atom("_NET_WM_NAME")
+    utf8 = s._atom("UTF8_STRING")
+
+    def search(w):
+        try:
+            prop = w.get_full_property(net_name, utf8)
+            if prop and prop.value.decode("utf-8") == title and w.get_attributes().map_state == X.IsViewable:
+                return w
+            for c in w.query_tree().children:
+                found = search(c)
+                if found:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    w = search(s.root)
+    if not w:
+        return None
+    g = w.get_geometry()
+    pos = w.translate_coords(s.root, 0, 0)
+    return (w, -pos.x, -pos.y, g.width, g.height)
+
+
+def wait_client(s, title, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = client_window(s, title)
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError(f"window {title!r} not found")
+
+
+def press(s, x, y, button=1):
+    xtest.fake_input(s.d, X.MotionNotify, x=x, y=y)
+    s.d.sync()
+    xtest.fake_input(s.d, X.ButtonPress, button)
+    s.d.sync()
+
+
+def release(s, button=1):
+    xtest.fake_input(s.d, X.ButtonRelease, button)
+    s.d.sync()
+
+
+def move_to(s, x, y):
+    xtest.fake_input(s.d, X.MotionNotify, x=x, y=y)
+    s.d.sync()
+
+
+class AccessibilityBus:
+    """A private session bus with the accessibility bus on it, as a desktop starts them for a
+    screen reader; `env` is what a program needs to be read through it."""
+
+    def __init__(self, session, timeout=10.0):
+        self.socket = os.path.join(session.tmp.name, "session-bus")
+        self.address = "unix:path=" + self.socket
+        self.env = {"DBUS_SESSION_BUS_ADDRESS": self.address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                    "DISPLAY": session.name}
+        base = dict(os.environ, **self.env)
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + self.address],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        end = time.time() + timeout
+        while not os.path.exists(self.socket) and time.time() < end:
+            time.sleep(0.05)
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                                         env=base, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         start_new_session=True)
+        while time.time() < end:
+            owner = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                                    "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                                   env=base, capture_output=True, text=True)
+            if "boolean true" in owner.stdout:
+                return
+            time.sleep(0.05)
+        raise AssertionError("the accessibility bus did not start")
+
+    def read(self, app_name):
+        """What a screen reader finds in the program's windows: (role, name, description, value)
+        of every object, value None where it has none."""
+        script = r"""
+import json, sys
+import pyatspi
+out = []
+def walk(a):
+    try:
+        value = None
+        try:
+            value = a.queryValue().currentValue
+        except Exception:
+            pass
+        out.append((a.getRoleName(), a.name, a.description, value))
+        for i in range(a.childCount):
+            walk(a.getChildAtIndex(i))
+    except Exception:
+        pass
+desktop = pyatspi.Registry.getDesktop(0)
+for i in range(desktop.childCount):
+    app = desktop.getChildAtIndex(i)
+    if app is not None and app.name == sys.argv[1]:
+        walk(app)
+print(json.dumps(out))
+"""
+        res = subprocess.run(["/usr/bin/python3", "-c", script, app_name], env=dict(os.environ, **self.env),
+                             capture_output=True, text=True, timeout=30)
+        import json
+        return [tuple(x) for x in json.loads(res.stdout or "[]")]
+
+    def close(self):
+        for p in (self.launcher, self.bus):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, 15)
+                except ProcessLookupError:
+                    pass
+                p.wait()

@@ -4,6 +4,7 @@
 #include "tests/settings/OptionFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -199,7 +200,7 @@ TEST_F(OptionDialogTest, EveryControlSitsInItsFrameAtItsPlaceWithItsCaption)
         if (e.caption != nullptr) {
             EXPECT_EQ(captionOf(w), QString::fromUtf8(e.caption));
         }
-        EXPECT_FALSE(w->accessibleName().isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
     }
 }
 
