@@ -56,7 +56,7 @@ frmOption::frmOption(AppWindows& app)
         connect(b, &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[static_cast<size_t>(i)] = b;
 
-        auto* page = new platform::Frame(this, QString::fromUtf8(kPageCaptions[i]));
+        auto* page = new platform::Frame(QString::fromUtf8(kPageCaptions[i]), this);
         nameControl(page, indexedName("Frame1", i), QString::fromUtf8(kPageCaptions[i]));
         place(page, 97, 5, 533, 333);
         setDialogPalette(page);
@@ -108,7 +108,7 @@ void frmOption::Form_Load()
 void frmOption::AddComboItem()
 {
     Combo2->clear();
-    for (const std::string& text : panel::labelStyleListTexts())
+    for (const std::string& text : labelStyleListTexts())
         Combo2->addItem(QString::fromStdString(text));
     Combo2->setCurrentIndex(0);
 }

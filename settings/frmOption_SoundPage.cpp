@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace optionui;
 using namespace std::string_literals;
 
 void frmOption::buildSoundPage()

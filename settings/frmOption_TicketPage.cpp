@@ -23,8 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace optionui;
-
 namespace {
 // The clear button's face: a cross, as the symbol font draws its "r".
 QIcon crossIcon()
