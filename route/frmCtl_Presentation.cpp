@@ -68,7 +68,7 @@ void frmCtl::DispData(int16_t row)
     picSeirikenPrev->clear();
     if (opt.chkUseSeiriPrev->isChecked())
         reslib::Vemo4_DrawSeiriken(opt.txtSeiriPlgDir->text().toStdString(), &picSeirikenPrev->image(), r.StopName, date,
-                                   platform::formatTime(platform::now()), route::routeNumberValue(fares.RouteText),
+                                   platform::formatTime(platform::now()), routeNumberValue(fares.RouteText),
                                    r.TicketNumber, row, static_cast<int16_t>(Combo1->currentIndex()));
     picSeirikenPrev->update();
 

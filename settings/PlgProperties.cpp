@@ -1,6 +1,5 @@
 #include "settings/PlgProperties.h"
 
-namespace settings {
 namespace {
 std::string can(int32_t flag) { return flag == 1 ? "---> 可能" : "---> 不可"; }
 } // namespace
@@ -24,5 +23,3 @@ std::vector<std::string> plgPropertyLines(const reslib::PlgInfo& info)
     lines.push_back(std::string("社名切り替え:") + (info.CompanyCount >= 1 ? "---> 可能" : "---> 不可"));
     return lines;
 }
-
-} // namespace settings

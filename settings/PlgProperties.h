@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace settings {
-
 /// Five lines of what the plug-in prints, four more on its barcodes when it prints them, and
 /// the company-name line last.
 std::vector<std::string> plgPropertyLines(const reslib::PlgInfo& info);
-
-} // namespace settings

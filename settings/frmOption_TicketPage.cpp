@@ -124,7 +124,7 @@ int frmOption::SetPlgin(const std::string& strFileName)
         return 0;
     reslib::Vemo4_SetPlgComment(strFileName, txtPlginComment);
     List1->clear();
-    for (const std::string& line : settings::plgPropertyLines(info))
+    for (const std::string& line : plgPropertyLines(info))
         List1->addItem(QString::fromStdString(line));
     frmCtl& ctl = app_.ctl();
     ctl.picSeirikenPrev->setPictureSize(info.Width, info.Height);

@@ -34,7 +34,7 @@ TEST(PlgProperties, TheSamplesLinesWithAndWithoutBarcodes)
         ASSERT_TRUE(r.plugin) << c.file << ":" << r.line << ": " << r.error;
         EXPECT_EQ(r.plugin->info.Width, c.width) << c.file;
         EXPECT_EQ(r.plugin->info.Height, c.height) << c.file;
-        EXPECT_EQ(settings::plgPropertyLines(r.plugin->info), c.lines) << c.file;
+        EXPECT_EQ(plgPropertyLines(r.plugin->info), c.lines) << c.file;
     }
 }
 
@@ -46,7 +46,7 @@ TEST(PlgProperties, OnlyTheValueOneCountsAsPossible)
     info.PrintsTime = -1;
     info.PrintsBarcodes = 3;
     info.CompanyCount = 16;
-    const Lines lines = settings::plgPropertyLines(info);
+    const Lines lines = plgPropertyLines(info);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "日付の印字 ---> 不可");
     EXPECT_EQ(lines[1], "時刻の印字 ---> 不可");

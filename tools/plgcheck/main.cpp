@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     }
     const reslib::TicketPlugin& plg = *r.plugin;
     std::printf("%d x %d pixels, %zu items\n", plg.info.Width, plg.info.Height, plg.items.size());
-    for (const std::string& line : settings::plgPropertyLines(plg.info))
+    for (const std::string& line : plgPropertyLines(plg.info))
         std::printf("%s\n", line.c_str());
     for (size_t i = 0; i < plg.companies.size(); ++i)
         std::printf("社名 %zu: %s\n", i + 1, plg.companies[i].c_str());
