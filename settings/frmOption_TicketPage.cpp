@@ -56,13 +56,11 @@ void frmOption::buildTicketPage()
     Command11->setAccessibleName(QStringLiteral("×"));
     connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
     Label11 = label(Frame10, name("Label11"), "上記プラグインのプロパティ：", {13, 54, 182, 14});
-    List1 = new QListWidget(Frame10);
-    platform::nameControl(List1, name("List1"), QStringLiteral("上記プラグインのプロパティ"));
-    platform::place(List1, 6, 68, 301, 100);
+    List1 = platform::makeControl<QListWidget>(Frame10, name("List1"), QStringLiteral("上記プラグインのプロパティ"),
+                                               {6, 68, 301, 100});
     Label13 = label(Frame10, name("Label13"), "上記プラグインの特記事項：", {311, 54, 188, 14});
-    txtPlginComment = new QPlainTextEdit(Frame10);
-    platform::nameControl(txtPlginComment, name("txtPlginComment"), QStringLiteral("上記プラグインの特記事項"));
-    platform::place(txtPlginComment, 311, 67, 197, 101);
+    txtPlginComment = platform::makeControl<QPlainTextEdit>(Frame10, name("txtPlginComment"),
+                                                            QStringLiteral("上記プラグインの特記事項"), {311, 67, 197, 101});
     txtPlginComment->setReadOnly(true);
     txtPlginComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setBackColor(txtPlginComment, 0xC0C0C0);
