@@ -3,7 +3,8 @@
 // MP3 and MIDI files alike, and for a MIDI file of five minutes (the first MIDI play, which loads
 // the soundfont, is not timed). Runs on the audio library's silent driver, whose callback keeps real
 // time like a device. The program exits non-zero when the worst play misses a budget.
-#include "platform/ExePath.h"
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "platform/SdlSoundMixer.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/support/SoundFixtures.h"
@@ -29,22 +30,22 @@ double g_worstFirst[kKinds] = {0, 0, 0, 0};
 double g_worstSyncOff[kKinds] = {0, 0, 0, 0};
 
 using Clock = std::chrono::steady_clock;
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 struct Setup {
     Setup()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        platform::setExePathForTesting("/opt/tvn", "TVN-30");
-        testing_support::writeTone(dir.path("half.wav"), 0.5);
-        testing_support::writeTone(dir.path("half.mp3"), 0.5);
-        testing_support::writeMidi(dir.path("half.mid"), 0.5);
-        testing_support::writeMidi(dir.path("long.mid"), 300.0);
+        testing_support::writeTone(dir.file("half.wav"), 0.5);
+        testing_support::writeTone(dir.file("half.mp3"), 0.5);
+        testing_support::writeMidi(dir.file("half.mid"), 0.5);
+        testing_support::writeMidi(dir.file("long.mid"), 300.0);
         sound = std::make_unique<platform::ScopedSoundMixer>();
-        mdlSndAPI::PlaySoundFile(dir.path("half.mid"), "S4", true, 0);
+        mdlSndAPI::PlaySoundFile(dir.file("half.mid"), "S4", true, 0);
         mdlSndAPI::CloseAllSounds();
     }
-    TempFolder dir;
+    platform::Override<std::string> exe{platform::services().exePath, "/opt/tvn/TVN-30"};
+    TempDir dir;
     std::unique_ptr<platform::ScopedSoundMixer> sound;
 };
 
@@ -64,7 +65,7 @@ void BM_FirstSampleAfterAsyncPlay(benchmark::State& state, int kind)
 {
     Setup& s = setup();
     platform::SdlSoundMixer& mixer = s.sound->mixer();
-    const std::string path = s.dir.path(fileFor(kind));
+    const std::string path = s.dir.file(fileFor(kind));
     double worst = 0;
     for (auto _ : state) {
         mdlSndAPI::CloseAllSounds();
@@ -93,7 +94,7 @@ BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, long_mid, 3)->UseManualTime()->U
 void BM_SyncPlayOfHalfSecond(benchmark::State& state, int kind)
 {
     Setup& s = setup();
-    const std::string path = s.dir.path(fileFor(kind));
+    const std::string path = s.dir.file(fileFor(kind));
     double worst = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();

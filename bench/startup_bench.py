@@ -3,7 +3,7 @@ program built the same way: the time from exec to both windows mapped (the ratio
 medians, runs taken in turn), and, two seconds after, the CPU the start-up spent, the resident
 memory and the threads. Exits non-zero when a goal is missed.
 
-usage: startup_bench.py TVN-30 bench_bare_qt [runs]"""
+usage: startup_bench.py TVN-30 bare_qt_windows [runs]"""
 import os
 import sys
 import time

@@ -417,8 +417,11 @@ void SdlSoundMixer::mixChannel(Channel& ch, std::size_t frames)
 
 ScopedSoundMixer::ScopedSoundMixer() : ScopedSoundMixer(SdlSoundMixer::Options{}) {}
 
-ScopedSoundMixer::ScopedSoundMixer(const SdlSoundMixer::Options& options) : mixer_(options) { setSoundMixer(&mixer_); }
+ScopedSoundMixer::ScopedSoundMixer(const SdlSoundMixer::Options& options)
+    : mixer_(options), installed_(services().mixer, &mixer_)
+{
+}
 
-ScopedSoundMixer::~ScopedSoundMixer() { setSoundMixer(nullptr); }
+ScopedSoundMixer::~ScopedSoundMixer() = default;
 
 } // namespace platform

@@ -7,6 +7,7 @@
 // While nothing sounds, the device's thread sleeps until the next play.
 #include "platform/GrowingClip.h"
 #include "platform/MidiRenderer.h"
+#include "platform/Override.h"
 #include "platform/SoundClip.h"
 #include "platform/SoundMixer.h"
 
@@ -131,6 +132,7 @@ public:
 
 private:
     SdlSoundMixer mixer_;
+    Override<SoundMixer*> installed_;
 };
 
 } // namespace platform

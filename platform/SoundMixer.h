@@ -37,9 +37,7 @@ public:
     virtual bool voicePlaying() const { return false; }
 };
 
-/// The mixer in force: the installed one, else a silent one that opens nothing.
+/// The mixer in force: platform::services().mixer, else a silent one that opens nothing.
 SoundMixer& soundMixer();
-/// Installs a mixer; nullptr restores the silent one. The caller keeps ownership.
-void setSoundMixer(SoundMixer* mixer);
 
 } // namespace platform

@@ -1,10 +1,13 @@
 // Laying a stop name out on the strip.
 #include "widgets/ChimeiCtl_C2.h"
 
-#include "reslib/ByteText.h"
+#include "platform/ShiftJis.h"
 #include "widgets/ChimeiLayout.h"
+#include "widgets/FullWidth.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 void ChimeiCtl_C2::SetChimei(const std::string& strText)
 {
@@ -18,17 +21,20 @@ void ChimeiCtl_C2::SetChimei(const std::string& strText)
     }
     picture1_->setGeometry(0, -1, kChimeiDisplayWidth, kHeight);
 
-    const int32_t n = reslib::LenB_ASCII(strText);
+    // Widened first, so that every character with a full-width form is one piece of its own.
+    const std::string name = toFullWidth(strText);
+    const std::string sjis = platform::toShiftJis(name);
+    const auto n = static_cast<int32_t>(std::min<size_t>(sjis.size(), INT32_MAX));
     const bool prefix = TsugiwaMode_ != 0;
     const ChimeiLayout layout = chimeiLayout(n, prefix);
     if (layout.stripWidth != kChimeiDisplayWidth)
         picture1_->resize(std::min(layout.stripWidth, kMaxStripWidth), kHeight);
     if (prefix)
         DrawTsugiwa();
-    // Only the bytes that can reach the strip are cut into pieces: a name of any length
-    // costs no more than the widest strip.
-    const int32_t reach = 2 * (kMaxStripWidth / kChimeiCellPitch + 4);
-    const std::string shown = n > reach ? reslib::MidB_ASCII(strText, 1, reach) : strText;
+    // Only the pieces that can reach the strip are cut: a name of any length costs no more
+    // than the widest strip.
+    const std::vector<std::string> pieces =
+        chimeiPieces(sjis, static_cast<size_t>(kMaxStripWidth / kChimeiCellPitch + 4));
     int32_t y = 0;
     for (int i = 1; i <= layout.count; ++i) {
         int32_t x = layout.firstX + layout.step * (i - 1);
@@ -36,10 +42,11 @@ void ChimeiCtl_C2::SetChimei(const std::string& strText)
         if (x >= picture1_->width() && layout.step > 0)
             break;
         // Pieces past the end of the name are empty.
-        std::string piece = 2 * i - 1 <= n ? reslib::MidB_ASCII(shown, 2 * i - 1, 2) : std::string();
+        const auto at = static_cast<size_t>(i - 1);
+        std::string piece = at < pieces.size() ? platform::fromShiftJis(pieces[at]) : std::string();
         DrawDot54(x, y, piece);
     }
-    setAccessibleName(QString::fromStdString((prefix ? std::string("次は") : std::string()) + strText));
+    setAccessibleName(QString::fromStdString((prefix ? std::string("次は") : std::string()) + name));
     picture1_->update();
     picture2_->update();
 

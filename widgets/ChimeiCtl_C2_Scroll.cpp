@@ -1,6 +1,7 @@
 // Scrolling names that do not fit the display, on a timer.
 #include "widgets/ChimeiCtl_C2.h"
 
+#include "platform/Clock.h"
 #include "widgets/ChimeiLayout.h"
 
 #include <QGuiApplication>
@@ -20,12 +21,7 @@ int frameIntervalMs(const QWidget* w)
 
 } // namespace
 
-double ChimeiCtl_C2::nowMs() const
-{
-    return testClock_ ? testClock_() : static_cast<double>(clock_.nsecsElapsed()) / 1.0e6;
-}
-
-void ChimeiCtl_C2::setClockForTesting(std::function<double()> msNow) { testClock_ = std::move(msNow); }
+double ChimeiCtl_C2::nowMs() const { return platform::steadyMs(); }
 
 void ChimeiCtl_C2::startScroll()
 {
