@@ -3,6 +3,8 @@
 #include "platform/FontRules.h"
 #include "platform/Fonts.h"
 
+#include <QThreadPool>
+
 namespace platform {
 
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options)
@@ -15,6 +17,10 @@ std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const Runtime
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutions();
+    // The painter splits every fill of more than about a hundred lines across the global thread
+    // pool, which grows to one thread per core and keeps them half a minute: the board's
+    // pictures paint as fast on one helper.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     return app;
 }
 
