@@ -70,8 +70,8 @@ void BM_FirstSampleAfterAsyncPlay(benchmark::State& state, int kind)
     for (auto _ : state) {
         mdlSndAPI::CloseAllSounds();
         mixer.resetAudibleProbe();
-        // Start anywhere in the device's period, as a user's click does.
-        std::this_thread::sleep_for(std::chrono::microseconds(1000 + std::rand() % 23000));
+        // Start anywhere in the device's period, or after it has come to rest, as a user's click does.
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + std::rand() % 79000));
         mixer.resetAudibleProbe();
         const auto t0 = Clock::now();
         mdlSndAPI::PlaySoundFile(path, "S1", false, 0);
