@@ -43,11 +43,13 @@ def main(program, hy3conv, spells=3):
             x0 = xbench.run_ns(s.xvfb.pid)
             cpu, wake = xbench.measure(s.app.pid, SECONDS)
             runs.append((cpu, wake, 100.0 * (xbench.run_ns(s.xvfb.pid) - x0) / 1e9 / SECONDS))
+        who = xbench.wake_report(s.app.pid, 2.0)
     finally:
         s.close()
     print(f"load average: {xbench.load()}")
     for cpu, wake, xcpu in runs:
         print(f"scrolling 10 s: program {cpu:.2f} % of a core, {wake:.0f} wake-ups/s; X server {xcpu:.2f} %")
+    print("woken in 2 s:", ", ".join(f"{n} {c}" for n, c in who if c))
     cpu = xbench.median([r[0] for r in runs])
     print(f"median {cpu:.2f} % (goal <= {GOAL} %)")
     if cpu > GOAL:
