@@ -78,7 +78,7 @@ def measure(pid, seconds):
     wall = t1 - t0
     # A thread that began meanwhile counts from 0; one that ended is lost.
     woken = sum(n - sw0.get(tid, 0) for tid, n in sw1.items())
-    return 100.0 * (ns1 - ns0) / 1e9 / wall, woken / wall
+    return max(0.0, 100.0 * (ns1 - ns0) / 1e9 / wall), woken / wall
 
 
 def wake_report(pid, seconds):
