@@ -64,7 +64,7 @@ void frmCtl::DispData(int16_t row)
                                                opt.Label10->text().toStdString());
     (void)date;
 
-    // The ticket preview is drawn by the ticket plug-in; until one draws, the picture is clear.
+    // Every row starts the ticket preview clear; what shows on it is what the ticket plug-in draws.
     picSeirikenPrev->clear();
     picSeirikenPrev->update();
 
