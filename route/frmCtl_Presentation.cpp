@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
+#include "reslib/PluginHost.h"
 #include "route/DataIo.h"
 #include "route/Presentation.h"
 #include "settings/frmOption.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -62,10 +64,12 @@ void frmCtl::DispData(int16_t row)
                                                                    : DatePolicy::Fixed;
     const std::string date = ticketDate(policy, platform::formatMonthDayYear(platform::now()), RouteSetDate,
                                                opt.Label10->text().toStdString());
-    (void)date;
 
-    // Every row starts the ticket preview clear; what shows on it is what the ticket plug-in draws.
     picSeirikenPrev->clear();
+    if (opt.chkUseSeiriPrev->isChecked())
+        reslib::Vemo4_DrawSeiriken(opt.txtSeiriPlgDir->text().toStdString(), &picSeirikenPrev->image(), r.StopName, date,
+                                   platform::formatTime(platform::now()), routeNumberValue(fares.RouteText),
+                                   r.TicketNumber, row, static_cast<int16_t>(Combo1->currentIndex()));
     picSeirikenPrev->update();
 
     platform::services().waits->doEvents();

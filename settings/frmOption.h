@@ -68,6 +68,11 @@ public:
     void cmdSelectSound_Click(int index);
     // Page 5.
     void chkUseSeiriPrev_Click();
+    /// Loads what the plug-in file can print into the page, its company names into the control
+    /// panel's list and its ticket size into the preview picture; 0 when the name is empty or
+    /// the file is no plug-in (nothing changes then).
+    int SetPlgin(const std::string& strFileName);
+    void Command1_Click();
     void Command11_Click();
     void Command7_Click();
 

@@ -140,4 +140,8 @@ void frmOption::SetOptionInfo(const OptionInfo& o)
     for (size_t i = 0; i < 3; ++i)
         setOptionFlag(Option4[i], o.Seiriken.DateOption[i]);
     Label10->setText(QString::fromStdString(o.Seiriken.FixedDate));
+
+    // The plug-in's properties, notes, ticket size and company names follow the restored path;
+    // one that no longer loads leaves them empty, without a message.
+    SetPlgin(txtSeiriPlgDir->text().toStdString());
 }
