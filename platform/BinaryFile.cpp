@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -25,8 +26,15 @@ int openErrorNumber(int errnoValue, const std::string& path)
     case ENAMETOOLONG: return err::BadFileName;
     case ENOMEM: return err::OutOfMemory;
     case EIO: return err::DeviceIO;
-    default: return err::PathFileAccess; // EACCES, EISDIR, EPERM, ELOOP ...
+    case ENOSPC: // no room for a new file's entry
+    case EDQUOT: return err::DiskFull;
+    default: return err::PathFileAccess; // EACCES, EISDIR, EPERM, ELOOP, EROFS ...
     }
+}
+
+int writeErrorNumber(int errnoValue)
+{
+    return errnoValue == ENOSPC || errnoValue == EDQUOT ? err::DiskFull : err::DeviceIO;
 }
 
 namespace {
@@ -51,6 +59,24 @@ std::FILE* openChecked(const std::string& path, const char* mode, bool forReadin
 void testOpenForReading(const std::string& path)
 {
     std::fclose(openChecked(path, "rb", true));
+}
+
+std::string readFileHead(const std::string& path, size_t maxBytes)
+{
+    std::FILE* f = openChecked(path, "rb", true);
+    std::string bytes;
+    char buf[16 * 1024];
+    while (bytes.size() < maxBytes) {
+        const size_t got = std::fread(buf, 1, std::min(sizeof buf, maxBytes - bytes.size()), f);
+        bytes.append(buf, got);
+        if (got == 0)
+            break;
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        throw AppError(err::DeviceIO);
+    return bytes;
 }
 
 BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb", true))
@@ -88,6 +114,17 @@ bool BinaryReader::read(void* dst, size_t n)
         return false;
     }
     return true;
+}
+
+bool BinaryReader::atEnd()
+{
+    if (failed_ || !f_)
+        return false;
+    const int c = std::fgetc(f_);
+    if (c == EOF)
+        return !std::ferror(f_);
+    std::ungetc(c, f_);
+    return false;
 }
 
 bool BinaryReader::readUInt16(uint16_t& v)
@@ -136,7 +173,7 @@ void BinaryWriter::write(const void* src, size_t n)
 {
     if (!f_) throw AppError(err::BadFileName);
     if (n && std::fwrite(src, 1, n, f_) != n)
-        throw AppError(errno == ENOSPC ? err::DiskFull : err::DeviceIO);
+        throw AppError(writeErrorNumber(errno));
 }
 
 void BinaryWriter::writeInt16(int16_t v)
@@ -166,10 +203,12 @@ void BinaryWriter::writeCountedBytes(const std::string& bytes)
 void BinaryWriter::close()
 {
     if (!f_) return;
-    bool ok = std::fflush(f_) == 0;
-    ok = (std::fclose(f_) == 0) && ok;
+    // Small writes wait in the stream's buffer: a full disk shows first here.
+    int failure = std::fflush(f_) == 0 ? 0 : errno;
+    if (std::fclose(f_) != 0 && failure == 0)
+        failure = errno;
     f_ = nullptr;
-    if (!ok) throw AppError(err::DeviceIO);
+    if (failure != 0) throw AppError(writeErrorNumber(failure));
 }
 
 } // namespace platform

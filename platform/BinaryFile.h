@@ -11,6 +11,9 @@ namespace platform {
 /// Opens `path` for reading and closes it again; throws the open error (53, 76, 75, 52).
 void testOpenForReading(const std::string& path);
 
+/// The file's bytes, at most `maxBytes` of them from its start; throws the open error or 57.
+std::string readFileHead(const std::string& path, size_t maxBytes);
+
 class BinaryReader {
 public:
     /// Opens for byte-wise reading; throws AppError on failure.
@@ -26,6 +29,9 @@ public:
     bool readInt32(int32_t& v);
     /// A 16-bit byte count, then that many bytes.
     bool readCountedBytes(std::string& bytes);
+    /// Whether the file has no more bytes to read (false after a device error: the next read
+    /// reports it).
+    bool atEnd();
     bool failed() const { return failed_; }
     /// The error for the failure: 62 at the end of the file, 57 for a device error.
     int failureError() const { return failError_; }
@@ -51,7 +57,8 @@ public:
     void writeInt32(int32_t v);
     /// A 16-bit byte count, then the bytes; more than 65535 bytes is an overflow error.
     void writeCountedBytes(const std::string& bytes);
-    /// Flushes and closes; throws AppError when the data did not reach the file.
+    /// Flushes and closes; throws AppError when the data did not reach the file (61 for a full
+    /// disk, 57 otherwise).
     void close();
 
 private:
@@ -60,5 +67,8 @@ private:
 
 /// Maps an errno value from opening `path` to the error number a user is shown.
 int openErrorNumber(int errnoValue, const std::string& path);
+/// Maps an errno value from a write, a flush or a close: 61 for a full disk (however much was
+/// written, and whether the write or the flush found it), 57 for any other failure.
+int writeErrorNumber(int errnoValue);
 
 } // namespace platform

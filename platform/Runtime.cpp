@@ -3,9 +3,26 @@
 #include "platform/FontRules.h"
 #include "platform/Fonts.h"
 
+#include <QLibraryInfo>
 #include <QThreadPool>
+#include <QTranslator>
 
 namespace platform {
+namespace {
+
+// Qt's own texts (the choosers, the standard buttons) in Japanese whatever the user's locale:
+// the program's texts are Japanese, and no dialog may read in another language. Without the
+// translations installed, Qt's texts stay English.
+void installQtTranslations(QApplication& app)
+{
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+} // namespace
 
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options)
 {
@@ -17,6 +34,7 @@ std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const Runtime
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutions();
+    installQtTranslations(*app);
     // The painter splits every fill of more than about a hundred lines across the global thread
     // pool, which grows to one thread per core and keeps them half a minute: the board's
     // pictures paint as fast on one helper.

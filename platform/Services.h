@@ -3,6 +3,7 @@
 // tests put doubles in their place, always through a platform::Override (platform/Override.h),
 // which puts the real one back at the end of its scope. The program installs the message boxes,
 // waits and shell at start (installQtServices); the other slots left empty mean the real thing.
+#include "platform/Barcode.h"
 #include "platform/Clock.h"
 #include "platform/PictureLoader.h"
 
@@ -49,6 +50,7 @@ public:
 };
 
 class SoundMixer;
+class FileCalls;
 
 struct Services {
     MessageService* messages = nullptr;
@@ -64,6 +66,11 @@ struct Services {
     std::string exePath;
     /// The picture loader; empty: the real one (LoadPicture()).
     std::function<Picture(const std::string& path)> pictures;
+    /// The barcode encoder; empty: the real one (encodeBarcode()).
+    std::function<std::optional<std::vector<bool>>(BarcodeType type, std::string_view data)> barcodes;
+    /// The system calls of replacing a file and of asking for a writable folder; null: the
+    /// system's (FileStore.h).
+    FileCalls* fileCalls = nullptr;
 };
 
 /// The services in force.
