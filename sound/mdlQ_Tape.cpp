@@ -2,7 +2,7 @@
 
 namespace mdlQ_Tape {
 namespace {
-// No speech engine is created yet, so the announcement group stays disabled.
+// No speech engine is created, so the announcement group stays disabled.
 bool speechAvailable = false;
 } // namespace
 
