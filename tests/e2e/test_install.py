@@ -137,7 +137,8 @@ def run_installed(prefix, entry, tmp):
     try:
         env = {"HOME": home, "XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": None, **sanitizer_env(tmp, user)}
         s.start(env_extra=env, user=user)
-        s.wait_window(BOARD)
+        # A cold start of the sanitizer build on a busy machine can take a while.
+        s.wait_window(BOARD, timeout=90.0)
         panel = s.wait_window(PANEL)
         _, _, px, py, _, _ = panel
         icon = panel[0].get_full_property(s._atom("_NET_WM_ICON"), 0)
