@@ -1,6 +1,7 @@
 #include "app/AppWindows.h"
 #include "app/Form1.h"
 #include "platform/FontRules.h"
+#include "platform/JapaneseSpeechEngine.h"
 #include "platform/Fonts.h"
 #include "platform/QtServices.h"
 #include "platform/SdlSoundMixer.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     platform::installQtServices();
     platform::installFontSubstitutions();
     platform::ScopedSoundMixer sound; // the audio device, open until main returns
+    platform::installJapaneseSpeech();
 
     AppWindows app;
     app.form1().Form_Load();
