@@ -99,9 +99,10 @@ std::string counterSuffix(Piece& last, Counter counter)
     case Counter::None:
         return {};
     case Counter::Yen:
+    case Counter::Nen:
         if (last.kind == Kind::Ones && last.digit == 4)
             last.text = "ヨ";
-        return "エン";
+        return counter == Counter::Yen ? "エン" : "ネン";
     case Counter::Ji:
         if (last.kind == Kind::Zero)
             last.text = "レイ";
@@ -175,7 +176,7 @@ CounterMatch counterAt(std::string_view text)
     // Longer texts first, so that 番線 wins over 番 and 号車 over 号.
     constexpr Entry kCounters[] = {{"番線", Counter::Bansen}, {"号車", Counter::Gosha}, {"丁目", Counter::Choume},
                                    {"円", Counter::Yen},      {"番", Counter::Ban},     {"時", Counter::Ji},
-                                   {"分", Counter::Fun},      {"号", Counter::Go}};
+                                   {"分", Counter::Fun},      {"号", Counter::Go},      {"年", Counter::Nen}};
     for (const Entry& e : kCounters)
         if (text.substr(0, e.text.size()) == e.text)
             return {e.counter, e.text.size()};

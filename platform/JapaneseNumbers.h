@@ -8,14 +8,14 @@
 
 namespace platform {
 
-enum class Counter { None, Yen, Ban, Bansen, Ji, Fun, Go, Gosha, Choume, Point };
+enum class Counter { None, Yen, Ban, Bansen, Ji, Fun, Go, Gosha, Choume, Nen, Point };
 
 struct CounterMatch {
     Counter counter = Counter::None;
     std::size_t length = 0; ///< bytes of the counter's text
 };
 
-/// The counter that text begins with ("円", "番線", "番", "時", "分", "号車", "号", "丁目"),
+/// The counter that text begins with ("円", "番線", "番", "時", "分", "号車", "号", "丁目", "年"),
 /// the longest one when several fit; None (length 0) when none does.
 CounterMatch counterAt(std::string_view text);
 
