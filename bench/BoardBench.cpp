@@ -3,14 +3,12 @@
 // with no sound. Medians per call; the program exits non-zero when a budget is missed.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/ExePath.h"
-#include "platform/FontRules.h"
-#include "platform/Fonts.h"
+#include "platform/Override.h"
+#include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "route/DataIo.h"
 #include "route/frmCtl.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -100,14 +98,10 @@ BENCHMARK(BM_StepForward)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::loadFontRules();
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    platform::setExePathForTesting("/opt/board", "TVN-30");
+    const auto app = platform::startRuntime(argc, argv, {.offscreen = true});
+    const platform::Override exe(platform::services().exePath, "/opt/board/TVN-30");
     NoWaits waits;
-    platform::services().waits = &waits;
+    const platform::Override installed(platform::services().waits, &waits);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,8 @@
 // synchronous play of a 0.5 s sound returns within 50 ms of the sound's own length, for wave,
 // MP3 and MIDI files alike. Runs on the audio library's silent driver, whose callback keeps real
 // time like a device. The program exits non-zero when the worst play misses a budget.
-#include "platform/ExePath.h"
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "platform/SdlSoundMixer.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/support/SoundFixtures.h"
@@ -27,19 +28,19 @@ double g_worstFirst[3] = {0, 0, 0};
 double g_worstSyncOff[3] = {0, 0, 0};
 
 using Clock = std::chrono::steady_clock;
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 struct Setup {
     Setup()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        platform::setExePathForTesting("/opt/tvn", "TVN-30");
-        testing_support::writeTone(dir.path("half.wav"), 0.5);
-        testing_support::writeTone(dir.path("half.mp3"), 0.5);
-        testing_support::writeMidi(dir.path("half.mid"), 0.5);
+        testing_support::writeTone(dir.file("half.wav"), 0.5);
+        testing_support::writeTone(dir.file("half.mp3"), 0.5);
+        testing_support::writeMidi(dir.file("half.mid"), 0.5);
         sound = std::make_unique<platform::ScopedSoundMixer>();
     }
-    TempFolder dir;
+    platform::Override<std::string> exe{platform::services().exePath, "/opt/tvn/TVN-30"};
+    TempDir dir;
     std::unique_ptr<platform::ScopedSoundMixer> sound;
 };
 
@@ -55,7 +56,7 @@ void BM_FirstSampleAfterAsyncPlay(benchmark::State& state, int kind)
 {
     Setup& s = setup();
     platform::SdlSoundMixer& mixer = s.sound->mixer();
-    const std::string path = s.dir.path(fileFor(kind));
+    const std::string path = s.dir.file(fileFor(kind));
     double worst = 0;
     for (auto _ : state) {
         mdlSndAPI::CloseAllSounds();
@@ -83,7 +84,7 @@ BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, mid, 2)->UseManualTime()->Unit(b
 void BM_SyncPlayOfHalfSecond(benchmark::State& state, int kind)
 {
     Setup& s = setup();
-    const std::string path = s.dir.path(fileFor(kind));
+    const std::string path = s.dir.file(fileFor(kind));
     double worst = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();

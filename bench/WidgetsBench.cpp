@@ -1,12 +1,10 @@
 // Budgets of the display widgets: a stop name of eight characters laid out (rendered and
 // sampled) within 0.5 ms, a digit redraw, and a twelve-character name scrolling for 10 seconds
 // on at most 3 % of one core. The program exits non-zero when a budget is missed.
-#include "platform/FontRules.h"
-#include "platform/Fonts.h"
+#include "platform/Runtime.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -83,11 +81,7 @@ BENCHMARK(BM_ScrollTwelveCharactersTenSeconds)->Iterations(1)->UseManualTime()->
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::loadFontRules();
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
+    const auto app = platform::startRuntime(argc, argv, {.offscreen = true});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

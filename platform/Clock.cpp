@@ -1,28 +1,30 @@
 #include "platform/Clock.h"
 
+#include "platform/Services.h"
+
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
 namespace platform {
-namespace {
-std::function<LocalDateTime()>& override()
-{
-    static std::function<LocalDateTime()> f;
-    return f;
-}
-} // namespace
 
 LocalDateTime now()
 {
-    if (override())
-        return override()();
+    if (const auto& clock = services().clock)
+        return clock();
     std::time_t t = std::time(nullptr);
     std::tm tm {};
     localtime_r(&t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void setClockForTesting(std::function<LocalDateTime()> clock) { override() = std::move(clock); }
+double steadyMs()
+{
+    if (const auto& ticks = services().ticks)
+        return ticks();
+    using Ms = std::chrono::duration<double, std::milli>;
+    return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string formatMonthDayYear(const LocalDateTime& t)
 {

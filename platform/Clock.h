@@ -1,6 +1,6 @@
 #pragma once
-// The system date and time, behind a seam so that tests can fix "now".
-#include <functional>
+// The system date and time, and a clock that only goes forward; tests fix either through
+// platform::services() (clock, ticks).
 #include <string>
 
 namespace platform {
@@ -9,11 +9,10 @@ struct LocalDateTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
-/// The local date and time now (or the fixed time a test installed).
+/// The local date and time now.
 LocalDateTime now();
-
-/// Replaces the clock; an empty function restores the system clock.
-void setClockForTesting(std::function<LocalDateTime()> clock);
+/// Milliseconds since an arbitrary start, on a clock that only goes forward.
+double steadyMs();
 
 /// "03-15-2007": two-digit month, day, four-digit year, hyphens.
 std::string formatMonthDayYear(const LocalDateTime& t);

@@ -1,6 +1,7 @@
 #pragma once
 // Where the running executable lies and what it is called: its base name is the board's
-// model number and names the settings file and the sound channels.
+// model number and names the settings file and the sound channels. Tests pretend to be another
+// executable through platform::services().exePath.
 #include <string>
 
 namespace platform {
@@ -9,7 +10,5 @@ namespace platform {
 std::string exeBaseName();
 /// The executable's folder, without a trailing separator.
 std::string exeFolder();
-/// Lets tests pretend to be another executable; empty values restore the real one.
-void setExePathForTesting(const std::string& folder, const std::string& baseName);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/JapaneseSpeechEngine.h"
 
 #include "platform/FileLookup.h"
+#include "platform/Services.h"
 #include "platform/SoundMixer.h"
 #include "platform/VoiceDialog.h"
 #include "platform/VoiceSettings.h"
@@ -91,7 +92,7 @@ void JapaneseSpeechEngine::loadUserReadings(const std::string& path)
 
 void installJapaneseSpeech()
 {
-    speechEngineFactory() = []() -> std::unique_ptr<SpeechEngine> { return JapaneseSpeechEngine::create(); };
+    services().speech = []() -> std::unique_ptr<SpeechEngine> { return JapaneseSpeechEngine::create(); };
 }
 
 } // namespace platform

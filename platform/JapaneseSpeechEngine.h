@@ -46,7 +46,7 @@ private:
     VoiceParams params_;
 };
 
-/// Makes JapaneseSpeechEngine::create() the factory of createSpeechEngine().
+/// Makes JapaneseSpeechEngine::create() the engine's maker (platform::services().speech).
 void installJapaneseSpeech();
 
 } // namespace platform

@@ -13,7 +13,8 @@ public:
     /// returns how many it wrote. Runs on the audio thread: returns at once, with fewer frames
     /// (even none) when the producer has not made them yet.
     virtual std::size_t pull(int16_t* out, std::size_t frames) = 0;
-    /// Whether every frame has been pulled and no more will come.
+    /// Whether every frame has been pulled and no more will come. Asked from other threads while
+    /// pull runs, so it reads shared state safely.
     virtual bool finished() const = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/AppError.h"
 #include "platform/QtPicture.h"
+#include "platform/Services.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -13,12 +14,6 @@
 
 namespace platform {
 namespace {
-
-PictureLoaderFn& loaderOverride()
-{
-    static PictureLoaderFn fn;
-    return fn;
-}
 
 // The file must be there and readable before the reader is given it, so that a missing file,
 // a missing folder and a refused one keep their own numbers.
@@ -79,10 +74,8 @@ Picture loadWithQt(const std::string& path)
 
 Picture LoadPicture(const std::string& path)
 {
-    const PictureLoaderFn& fn = loaderOverride();
-    return fn ? fn(path) : loadWithQt(path);
+    const auto& loader = services().pictures;
+    return loader ? loader(path) : loadWithQt(path);
 }
-
-void setPictureLoaderForTesting(PictureLoaderFn fn) { loaderOverride() = std::move(fn); }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 // drawing layer reads, told by its content, not its name) for the board's face. Failures are
 // AppErrors with the numbers the board's messages know: 53 file not found, 76 path not found,
 // 75 not accessible, 57 device error, 481 no usable picture, 7 out of memory.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,11 +22,8 @@ private:
     std::shared_ptr<const Pixels> pixels_;
 };
 
-/// Loads the picture file at path; throws AppError with the numbers above.
+/// Loads the picture file at path; throws AppError with the numbers above. Tests put a double
+/// in the loader's place through platform::services().pictures.
 Picture LoadPicture(const std::string& path);
-
-using PictureLoaderFn = std::function<Picture(const std::string& path)>;
-/// Puts a double in the loader's place; an empty function restores the real one.
-void setPictureLoaderForTesting(PictureLoaderFn fn);
 
 } // namespace platform

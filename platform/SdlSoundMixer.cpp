@@ -220,6 +220,26 @@ bool SdlSoundMixer::isPlaying(const std::string& alias) const
     return playing;
 }
 
+void SdlSoundMixer::playVoice(std::shared_ptr<PcmStream> stream)
+{
+    if (device_ == 0)
+        return;
+    lock();
+    voice_.swap(stream);
+    unlock();
+    // The stream that played before is released here, off the audio thread.
+}
+
+void SdlSoundMixer::stopVoice() { playVoice(nullptr); }
+
+bool SdlSoundMixer::voicePlaying() const
+{
+    lock();
+    const bool playing = voice_ && !voice_->finished();
+    unlock();
+    return playing;
+}
+
 std::string SdlSoundMixer::driverName() const { return driver_; }
 
 bool SdlSoundMixer::midiReady() const { return midi_.ready(); }
@@ -243,31 +263,44 @@ void SdlSoundMixer::callback(void* self, unsigned char* stream, int len)
 
 void SdlSoundMixer::mix(int16_t* out, std::size_t frames)
 {
-    // Audio thread: no allocation, no locks of our own, no calls out of the mixer.
-    std::array<const int16_t*, kChannels> src{};
-    std::array<std::size_t, kChannels> count{};
-    std::size_t active = 0;
-    for (Channel& ch : channels_) {
-        if (!ch.running || !ch.clip)
-            continue;
-        const std::size_t take = std::min(frames, ch.clip->frames() - ch.pos);
-        src[active] = ch.clip->samples.data() + ch.pos * kMixChannels;
-        count[active] = take * kMixChannels;
-        ++active;
-        ch.pos += take;
-        if (ch.pos >= ch.clip->frames())
-            ch.running = false;
-    }
+    // Audio thread: no allocation, no locks of our own, no calls out of the mixer but the voice
+    // stream's pull, which returns at once by its contract.
     bool audible = false;
-    const std::size_t samples = frames * kMixChannels;
-    for (std::size_t k = 0; k < samples; ++k) {
-        int sum = 0;
-        for (std::size_t c = 0; c < active; ++c)
-            if (k < count[c])
-                sum += src[c][k];
-        const auto s = static_cast<int16_t>(std::clamp(sum, -32768, 32767));
-        out[k] = s;
-        audible = audible || s != 0;
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t chunk = std::min(frames - done, kVoiceChunk);
+        std::array<const int16_t*, kChannels + 1> src{};
+        std::array<std::size_t, kChannels + 1> count{};
+        std::size_t active = 0;
+        for (Channel& ch : channels_) {
+            if (!ch.running || !ch.clip)
+                continue;
+            const std::size_t take = std::min(chunk, ch.clip->frames() - ch.pos);
+            src[active] = ch.clip->samples.data() + ch.pos * kMixChannels;
+            count[active] = take * kMixChannels;
+            ++active;
+            ch.pos += take;
+            if (ch.pos >= ch.clip->frames())
+                ch.running = false;
+        }
+        if (voice_) {
+            // A stream that has nothing ready leaves a gap, and is pulled again next time.
+            const std::size_t got = std::min(voice_->pull(voiceScratch_.data(), chunk), chunk);
+            src[active] = voiceScratch_.data();
+            count[active] = got * kMixChannels;
+            ++active;
+        }
+        int16_t* dst = out + done * kMixChannels;
+        const std::size_t samples = chunk * kMixChannels;
+        for (std::size_t k = 0; k < samples; ++k) {
+            int sum = 0;
+            for (std::size_t c = 0; c < active; ++c)
+                if (k < count[c])
+                    sum += src[c][k];
+            const auto s = static_cast<int16_t>(std::clamp(sum, -32768, 32767));
+            dst[k] = s;
+            audible = audible || s != 0;
+        }
+        done += chunk;
     }
     if (audible && audibleNs_.load(std::memory_order_relaxed) == 0)
         audibleNs_.store(nowNs(), std::memory_order_relaxed);
@@ -275,8 +308,11 @@ void SdlSoundMixer::mix(int16_t* out, std::size_t frames)
 
 ScopedSoundMixer::ScopedSoundMixer() : ScopedSoundMixer(SdlSoundMixer::Options{}) {}
 
-ScopedSoundMixer::ScopedSoundMixer(const SdlSoundMixer::Options& options) : mixer_(options) { setSoundMixer(&mixer_); }
+ScopedSoundMixer::ScopedSoundMixer(const SdlSoundMixer::Options& options)
+    : mixer_(options), installed_(services().mixer, &mixer_)
+{
+}
 
-ScopedSoundMixer::~ScopedSoundMixer() { setSoundMixer(nullptr); }
+ScopedSoundMixer::~ScopedSoundMixer() = default;
 
 } // namespace platform

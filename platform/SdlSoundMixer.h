@@ -1,9 +1,10 @@
 #pragma once
-// The real sound mixer: one audio device opened once, four channels summed in the device's
-// callback, wave and MP3 files decoded by the sound-file library, MIDI files rendered by the
-// software synthesiser. A machine without a usable device gets a silent stand-in device, so
-// the program runs the same, unheard.
+// The real sound mixer: one audio device opened once, four channels and the voice output summed
+// in the device's callback, wave and MP3 files decoded by the sound-file library, MIDI files
+// rendered by the software synthesiser. A machine without a usable device gets a silent stand-in
+// device, so the program runs the same, unheard.
 #include "platform/MidiRenderer.h"
+#include "platform/Override.h"
 #include "platform/SoundClip.h"
 #include "platform/SoundMixer.h"
 
@@ -40,6 +41,9 @@ public:
     void stop(const std::string& alias) override;
     void close(const std::string& alias) override;
     bool isPlaying(const std::string& alias) const override;
+    void playVoice(std::shared_ptr<PcmStream> stream) override;
+    void stopVoice() override;
+    bool voicePlaying() const override;
 
     /// The audio driver in use ("dummy" when no real device opened); empty without any device.
     std::string driverName() const;
@@ -70,7 +74,13 @@ private:
     void lock() const;
     void unlock() const;
 
+    // The voice is pulled in pieces of this many frames into voiceScratch_, so that the audio
+    // thread needs no buffer of its own.
+    static constexpr std::size_t kVoiceChunk = 1024;
+
     std::array<Channel, kChannels> channels_;
+    std::shared_ptr<PcmStream> voice_;
+    std::array<int16_t, kVoiceChunk * kMixChannels> voiceScratch_{};
     std::uint32_t device_ = 0;
     int periodMs_ = 1;                  // one callback's worth of sound
     std::uint64_t generations_ = 0;
@@ -93,6 +103,7 @@ public:
 
 private:
     SdlSoundMixer mixer_;
+    Override<SoundMixer*> installed_;
 };
 
 } // namespace platform

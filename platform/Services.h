@@ -1,6 +1,13 @@
 #pragma once
-// The system services the program uses, each behind a small interface so that tests put
-// doubles in their place. The program installs the real ones at start (installQtServices).
+// The system services the program uses, each behind a small interface or function so that
+// tests put doubles in their place, always through a platform::Override (platform/Override.h),
+// which puts the real one back at the end of its scope. The program installs the message boxes,
+// waits and shell at start (installQtServices); the other slots left empty mean the real thing.
+#include "platform/Clock.h"
+#include "platform/PictureLoader.h"
+#include "platform/SpeechEngine.h"
+
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -42,10 +49,25 @@ public:
     virtual void openFolder(const std::string& path) = 0;
 };
 
+class SoundMixer;
+
 struct Services {
     MessageService* messages = nullptr;
     WaitService* waits = nullptr;
     ShellService* shell = nullptr;
+    /// The sound player; null: a silent one that opens nothing (soundMixer()).
+    SoundMixer* mixer = nullptr;
+    /// The local date and time; empty: the system's (now()).
+    std::function<LocalDateTime()> clock;
+    /// Milliseconds on a clock that only goes forward; empty: the system's (steadyMs()).
+    std::function<double()> ticks;
+    /// The executable's full path; empty: the running one (exeBaseName(), exeFolder()).
+    std::string exePath;
+    /// The picture loader; empty: the real one (LoadPicture()).
+    std::function<Picture(const std::string& path)> pictures;
+    /// Makes the speech engine (nullptr when it cannot start); empty: there is none (the program
+    /// installs the real one, installJapaneseSpeech()).
+    std::function<std::unique_ptr<SpeechEngine>()> speech;
 };
 
 /// The services in force.

@@ -1,5 +1,7 @@
 #include "platform/SoundMixer.h"
 
+#include "platform/Services.h"
+
 namespace platform {
 namespace {
 
@@ -19,20 +21,12 @@ SilentMixer& silent()
     return s;
 }
 
-SoundMixer*& installed()
-{
-    static SoundMixer* m = nullptr;
-    return m;
-}
-
 } // namespace
 
 SoundMixer& soundMixer()
 {
-    SoundMixer* m = installed();
+    SoundMixer* m = services().mixer;
     return m ? *m : silent();
 }
-
-void setSoundMixer(SoundMixer* mixer) { installed() = mixer; }
 
 } // namespace platform

@@ -28,7 +28,8 @@ public:
     virtual bool isPlaying(const std::string& alias) const = 0;
 
     /// Plays a stream on the voice output, which is apart from the four channels; the stream
-    /// playing there before ends at once. The base mixer drops it unheard.
+    /// playing there before ends at once. A stream is let go on the thread that ended it, never on
+    /// the audio thread. The base mixer drops it unheard.
     virtual void playVoice(std::shared_ptr<PcmStream> stream) { (void)stream; }
     /// Ends the voice output's stream within one device buffer.
     virtual void stopVoice() {}
@@ -36,9 +37,7 @@ public:
     virtual bool voicePlaying() const { return false; }
 };
 
-/// The mixer in force: the installed one, else a silent one that opens nothing.
+/// The mixer in force: platform::services().mixer, else a silent one that opens nothing.
 SoundMixer& soundMixer();
-/// Installs a mixer; nullptr restores the silent one. The caller keeps ownership.
-void setSoundMixer(SoundMixer* mixer);
 
 } // namespace platform

@@ -1,17 +1,13 @@
 #include "platform/SpeechEngine.h"
 
-namespace platform {
+#include "platform/Services.h"
 
-SpeechEngineFactory& speechEngineFactory()
-{
-    static SpeechEngineFactory factory;
-    return factory;
-}
+namespace platform {
 
 std::unique_ptr<SpeechEngine> createSpeechEngine()
 {
-    const SpeechEngineFactory& factory = speechEngineFactory();
-    return factory ? factory() : nullptr;
+    const auto& make = services().speech;
+    return make ? make() : nullptr;
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 // and shows its own voice dialog. Every call returns at once (the dialog aside) and reports
 // failure by its result; none ever ends the program.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,13 +31,8 @@ public:
     virtual void loadUserReadings(const std::string& path) = 0;
 };
 
-/// Makes this platform's speech engine; nullptr when it cannot start.
-using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
-
-/// The factory in force; empty means the platform has no speech engine.
-SpeechEngineFactory& speechEngineFactory();
-
-/// A new engine from the factory in force; nullptr when there is none or it cannot start.
+/// A new engine made by platform::services().speech; nullptr when there is none or it cannot
+/// start.
 std::unique_ptr<SpeechEngine> createSpeechEngine();
 
 } // namespace platform

@@ -1,17 +1,12 @@
 #include "reslib/ColorDialog.h"
 
 #include "platform/VbColor.h"
+#include "reslib/Dialogs.h"
 
 #include <QColorDialog>
 
 namespace reslib {
 namespace {
-ColorDialogFn& fake()
-{
-    static ColorDialogFn f;
-    return f;
-}
-
 constexpr int kCustomCount = 16;
 
 // The block's values may carry bits beyond 0x00BBGGRR; they stay as they were unless the user
@@ -35,8 +30,8 @@ void storeCustomColours(CustColorBlock& block)
 
 int Vemo3ChooseColor(QWidget* owner, uint32_t& colour, CustColorBlock& custColors)
 {
-    if (fake())
-        return fake()(owner, colour, custColors);
+    if (const auto& fake = dialogs().color)
+        return fake(owner, colour, custColors);
     // The custom colours live in the chooser process-wide; they are the block's for this call.
     loadCustomColours(custColors);
     QColorDialog dlg(platform::fromVbColor(colour & 0xFFFFFFu), owner);
@@ -47,7 +42,5 @@ int Vemo3ChooseColor(QWidget* owner, uint32_t& colour, CustColorBlock& custColor
     storeCustomColours(custColors);
     return 1;
 }
-
-void setColorDialogForTesting(ColorDialogFn fn) { fake() = std::move(fn); }
 
 } // namespace reslib

@@ -18,7 +18,5 @@ using CustColorBlock = std::array<uint32_t, 17>;
 int Vemo3ChooseColor(QWidget* owner, uint32_t& colour, CustColorBlock& custColors);
 
 using ColorDialogFn = std::function<int(QWidget* owner, uint32_t& colour, CustColorBlock& custColors)>;
-/// Puts a double in the chooser's place; an empty function restores the real one.
-void setColorDialogForTesting(ColorDialogFn fn);
 
 } // namespace reslib

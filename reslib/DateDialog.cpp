@@ -1,5 +1,7 @@
 #include "reslib/DateDialog.h"
 
+#include "reslib/Dialogs.h"
+
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialog>
@@ -9,18 +11,10 @@
 #include <QVBoxLayout>
 
 namespace reslib {
-namespace {
-DateDialogFn& fake()
-{
-    static DateDialogFn f;
-    return f;
-}
-} // namespace
-
 int Call_dlg111(QWidget* owner, DateRecord& date)
 {
-    if (fake())
-        return fake()(owner, date);
+    if (const auto& fake = dialogs().date)
+        return fake(owner, date);
 
     QDialog dlg(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     dlg.setObjectName(QStringLiteral("dlg111"));
@@ -50,7 +44,5 @@ int Call_dlg111(QWidget* owner, DateRecord& date)
     date.wDayOfWeek = static_cast<uint16_t>(picked.dayOfWeek() % 7); // Qt: Monday 1 .. Sunday 7
     return 1;
 }
-
-void setDateDialogForTesting(DateDialogFn fn) { fake() = std::move(fn); }
 
 } // namespace reslib

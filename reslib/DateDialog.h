@@ -14,7 +14,5 @@ namespace reslib {
 int Call_dlg111(QWidget* owner, DateRecord& date);
 
 using DateDialogFn = std::function<int(QWidget* owner, DateRecord& date)>;
-/// Puts a double in the picker's place; an empty function restores the real one.
-void setDateDialogForTesting(DateDialogFn fn);
 
 } // namespace reslib

@@ -1,5 +1,6 @@
 #include "reslib/FileDialog.h"
 
+#include "reslib/Dialogs.h"
 #include "reslib/FileFilter.h"
 
 #include <QFileDialog>
@@ -7,12 +8,6 @@
 
 namespace reslib {
 namespace {
-FileDialogFn& fake()
-{
-    static FileDialogFn f;
-    return f;
-}
-
 // "Waveサウンド(*.wav) (*.[wW][aA][vV])": the dialog shows the description as given (the
 // details in the last parentheses are hidden) and lists by the case-blind patterns.
 QStringList nameFilters(const std::string& filter)
@@ -47,8 +42,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, const std::string& f
 std::string Vemo3FileDlg(QWidget* owner, int flags, const std::string& filter, const std::string& initialName,
                          const std::string& title)
 {
-    if (fake())
-        return fake()(owner, flags, filter, initialName, title);
+    if (const auto& fake = dialogs().file)
+        return fake(owner, flags, filter, initialName, title);
     auto dlg = makeFileDialog(owner, filter, title);
     if (!initialName.empty())
         dlg->selectFile(QString::fromStdString(initialName));
@@ -57,7 +52,5 @@ std::string Vemo3FileDlg(QWidget* owner, int flags, const std::string& filter, c
     const QStringList files = dlg->selectedFiles();
     return files.isEmpty() ? std::string() : files.front().toStdString();
 }
-
-void setFileDialogForTesting(FileDialogFn fn) { fake() = std::move(fn); }
 
 } // namespace reslib

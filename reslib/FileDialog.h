@@ -21,7 +21,5 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, const std::string& f
 
 using FileDialogFn = std::function<std::string(QWidget* owner, int flags, const std::string& filter,
                                                const std::string& initialName, const std::string& title)>;
-/// Puts a double in the chooser's place; an empty function restores the real one.
-void setFileDialogForTesting(FileDialogFn fn);
 
 } // namespace reslib

@@ -1,25 +1,17 @@
 #include "reslib/FolderDialog.h"
 
+#include "reslib/Dialogs.h"
+
 #include <QFileDialog>
 
 namespace reslib {
-namespace {
-FolderDialogFn& fake()
-{
-    static FolderDialogFn f;
-    return f;
-}
-} // namespace
-
 std::string Vemo3FolderDlg(QWidget* owner, const std::string& prompt)
 {
-    if (fake())
-        return fake()(owner, prompt);
+    if (const auto& fake = dialogs().folder)
+        return fake(owner, prompt);
     const QString dir = QFileDialog::getExistingDirectory(owner, QString::fromStdString(prompt), QString(),
                                                           QFileDialog::ShowDirsOnly);
     return dir.toStdString();
 }
-
-void setFolderDialogForTesting(FolderDialogFn fn) { fake() = std::move(fn); }
 
 } // namespace reslib

@@ -12,7 +12,5 @@ namespace reslib {
 std::string Vemo3FolderDlg(QWidget* owner, const std::string& prompt);
 
 using FolderDialogFn = std::function<std::string(QWidget* owner, const std::string& prompt)>;
-/// Puts a double in the chooser's place; an empty function restores the real one.
-void setFolderDialogForTesting(FolderDialogFn fn);
 
 } // namespace reslib

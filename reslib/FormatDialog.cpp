@@ -1,6 +1,7 @@
 #include "reslib/FormatDialog.h"
 
 #include "platform/Controls.h"
+#include "reslib/Dialogs.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,13 +15,6 @@
 
 namespace reslib {
 namespace {
-
-FormatDialogFn& fake()
-{
-    static FormatDialogFn f;
-    return f;
-}
-
 int clampTo(int v, int lo, int hi) { return std::clamp(v, lo, std::max(lo, hi)); }
 
 } // namespace
@@ -38,8 +32,8 @@ const char* zeroModeText(int mode)
 
 int32_t Call_dlg100(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)
 {
-    if (fake())
-        return fake()(owner, keta, zeroMode, shift, fillZero);
+    if (const auto& fake = dialogs().format)
+        return fake(owner, keta, zeroMode, shift, fillZero);
 
     const int cells = std::max<int>(keta, 1);
     QDialog dlg(owner ? owner->window() : nullptr);
@@ -93,7 +87,5 @@ int32_t Call_dlg100(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& sh
     fillZero = static_cast<int16_t>(fill->value());
     return 1;
 }
-
-void setFormatDialogForTesting(FormatDialogFn fn) { fake() = std::move(fn); }
 
 } // namespace reslib

@@ -15,8 +15,6 @@ int32_t Call_dlg100(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& sh
 
 using FormatDialogFn =
     std::function<int32_t(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift, int16_t& fillZero)>;
-/// Puts a double in the dialog's place; an empty function restores the real one.
-void setFormatDialogForTesting(FormatDialogFn fn);
 
 /// The words for zero mode 0 to 3, as the dialog lists them.
 const char* zeroModeText(int mode);

@@ -1,5 +1,7 @@
 #include "reslib/OsInfo.h"
 
+#include "reslib/Dialogs.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +47,8 @@ std::string osPrettyName(std::string_view osRelease)
 
 std::string GetOsInfo()
 {
+    if (const OsInfoFn& fake = dialogs().osInfo)
+        return fake();
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
         std::ifstream in(path, std::ios::binary);
         if (!in)

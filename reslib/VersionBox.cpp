@@ -1,23 +1,17 @@
 #include "reslib/VersionBox.h"
 
+#include "reslib/Dialogs.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace reslib {
-namespace {
-VersionBoxFn& fake()
-{
-    static VersionBoxFn f;
-    return f;
-}
-} // namespace
-
 void Call_dlg110(QWidget* owner, int kind, const std::string& text)
 {
-    if (fake()) {
-        fake()(owner, kind, text);
+    if (const auto& fake = dialogs().version) {
+        fake(owner, kind, text);
         return;
     }
     QDialog box(owner);
@@ -34,7 +28,5 @@ void Call_dlg110(QWidget* owner, int kind, const std::string& text)
     box.setModal(true);
     box.exec();
 }
-
-void setVersionBoxForTesting(VersionBoxFn fn) { fake() = std::move(fn); }
 
 } // namespace reslib

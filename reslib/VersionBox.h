@@ -11,7 +11,5 @@ namespace reslib {
 void Call_dlg110(QWidget* owner, int kind, const std::string& text);
 
 using VersionBoxFn = std::function<void(QWidget* owner, int kind, const std::string& text)>;
-/// Puts a double in the box's place; an empty function restores the real one.
-void setVersionBoxForTesting(VersionBoxFn fn);
 
 } // namespace reslib

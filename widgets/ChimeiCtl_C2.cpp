@@ -31,7 +31,6 @@ ChimeiCtl_C2::ChimeiCtl_C2(QWidget* parent)
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &ChimeiCtl_C2::ScrollStep);
-    clock_.start();
 }
 
 uint32_t ChimeiCtl_C2::BackColor() const { return picture1_->backColor(); }

@@ -7,11 +7,9 @@
 #include "widgets/ChimeiScroll.h"
 #include "widgets/PropertyBag.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class ChimeiCtl_C2 : public QWidget {
@@ -91,8 +89,6 @@ public:
     void ScrollStep();
     /// Whether the scroll timer is armed.
     bool ScrollTimerActive() const { return timer_.isActive(); }
-    /// Replaces the scroll's clock (milliseconds); an empty function restores the real one.
-    void setClockForTesting(std::function<double()> msNow);
 
     platform::PictureBox* Picture1() const { return picture1_; }
     platform::PictureBox* Picture2() const { return picture2_; }
@@ -129,6 +125,4 @@ private:
     QTimer timer_;
     ChimeiScrollRun run_;
     double runStart_ = 0;
-    QElapsedTimer clock_;
-    std::function<double()> testClock_;
 };

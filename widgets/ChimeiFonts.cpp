@@ -8,8 +8,7 @@ int sjisFirstCode(const std::string& utf8)
     if (b.empty())
         return -1;
     const auto lead = static_cast<unsigned char>(b[0]);
-    const bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-    if (doubleByte && b.size() >= 2)
+    if (sjisLeadByte(lead) && b.size() >= 2)
         return lead * 256 + static_cast<unsigned char>(b[1]);
     return lead;
 }

@@ -15,6 +15,9 @@ inline constexpr int kChimeiSampleColumns = 18; // a 19th column would overlap t
 inline constexpr int kChimeiSampleRows = 19;    // the 56-pixel strip has room for a 19th row
 inline constexpr int kChimeiDotPitch = 3;
 
+/// Whether `b` begins a double-byte character of code page 932.
+constexpr bool sjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
 /// The Shift-JIS code of the first character: lead byte × 256 + trail byte for a double-byte
 /// character, the byte for a single-byte one, -1 for the empty text.
 int sjisFirstCode(const std::string& utf8);

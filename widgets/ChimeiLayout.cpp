@@ -1,5 +1,9 @@
 #include "widgets/ChimeiLayout.h"
 
+#include "widgets/ChimeiFonts.h"
+
+#include <algorithm>
+
 namespace {
 
 struct Row {
@@ -33,4 +37,23 @@ ChimeiLayout chimeiLayout(int32_t byteLength, bool prefix)
     l.stripWidth = static_cast<int>(width < kMax ? width : kMax);
     l.scrolls = count / 2 >= 9;
     return l;
+}
+
+std::vector<std::string> chimeiPieces(std::string_view sjis, size_t maxPieces)
+{
+    std::vector<std::string> pieces(std::min((sjis.size() + 1) / 2, maxPieces));
+    for (size_t i = 0; i < sjis.size();) {
+        const auto lead = static_cast<unsigned char>(sjis[i]);
+        const size_t len = sjisLeadByte(lead) && i + 1 < sjis.size() ? 2 : 1;
+        const size_t piece = (i + len - 1) / 2;
+        if (piece >= pieces.size())
+            break;
+        std::string& p = pieces[piece];
+        if (len == 2)
+            p.assign(sjis.substr(i, 2));
+        else if (p.size() != 2 || !sjisLeadByte(static_cast<unsigned char>(p[0])))
+            p += sjis[i];
+        i += len;
+    }
+    return pieces;
 }

@@ -2,8 +2,7 @@
 // digits or the stop-name display, which take their own mouse input.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/ExePath.h"
-#include "reslib/FormatDialog.h"
+#include "reslib/Dialogs.h"
 #include "tests/support/FakeServices.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
@@ -21,19 +20,12 @@ class Form1Mouse : public ::testing::Test {
 protected:
     Form1Mouse()
     {
-        platform::setExePathForTesting("/opt/board", "TVN-30");
         board().move(100, 100);
         board().show();
-        reslib::setFormatDialogForTesting([this](QWidget*, int16_t, int16_t&, int16_t&, int16_t&) {
-            ++formatDialogs;
-            return 0;
-        });
     }
     ~Form1Mouse() override
     {
         if (QWidget* g = QWidget::mouseGrabber()) g->releaseMouse();
-        reslib::setFormatDialogForTesting({});
-        platform::setExePathForTesting("", "");
     }
     Form1& board() { return app.form1(); }
 
@@ -57,9 +49,15 @@ protected:
         return drags || dblDrags;
     }
 
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/board/TVN-30"};
     FakeServices fakes;
     AppWindows app;
     int formatDialogs = 0;
+    platform::Override<reslib::FormatDialogFn> formatDialog_{
+        reslib::dialogs().format, [this](QWidget*, int16_t, int16_t&, int16_t&, int16_t&) {
+            ++formatDialogs;
+            return 0;
+        }};
 };
 
 } // namespace

@@ -14,8 +14,7 @@ using testing_support::FakeServices;
 namespace {
 class Startup : public ::testing::Test {
 protected:
-    Startup() { platform::setExePathForTesting("/opt/board", "TVN-30"); }
-    ~Startup() override { platform::setExePathForTesting("", ""); }
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/board/TVN-30"};
     FakeServices fakes;
     AppWindows app;
 };

@@ -143,7 +143,7 @@ TEST_F(Backlight, LoaderFailuresKeepTheirNumbers)
     for (const Case& c : cases) {
         fakes.messages.shown.clear();
         std::string asked;
-        platform::setPictureLoaderForTesting([&](const std::string& p) -> platform::Picture {
+        const platform::Override loader(platform::services().pictures, [&](const std::string& p) -> platform::Picture {
             asked = p;
             throw platform::AppError(c.number);
         });

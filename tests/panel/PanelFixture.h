@@ -4,7 +4,7 @@
 // read the labels and the board's face.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/ExePath.h"
+#include "platform/Override.h"
 #include "platform/PictureLoader.h"
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"
@@ -20,16 +20,7 @@ namespace testing_support {
 
 class PanelTest : public ::testing::Test {
 protected:
-    PanelTest()
-    {
-        platform::setExePathForTesting("/opt/board", "TVN-30");
-        app.form1().Form_Load();
-    }
-    ~PanelTest() override
-    {
-        platform::setPictureLoaderForTesting({});
-        platform::setExePathForTesting("", "");
-    }
+    PanelTest() { app.form1().Form_Load(); }
 
     Form1& board() { return app.form1(); }
     frmCtl& ctl() { return app.ctl(); }
@@ -60,6 +51,7 @@ protected:
         return face.size() == size && QColor(face.pixel(x, y)) == c;
     }
 
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/board/TVN-30"};
     FakeServices fakes;
     TempDir dir;
     AppWindows app;

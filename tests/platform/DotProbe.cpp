@@ -1,22 +1,18 @@
 // Prints the dots that the LED display's scratch rendering gives for a fixed text in the
 // Gothic and Mincho faces, regular and bold, as rows of '#' and '.'. The font rules test runs
 // it under different user font configurations. --no-rules skips the program's font rules.
-#include "platform/FontRules.h"
 #include "platform/Fonts.h"
+#include "platform/Runtime.h"
 #include "platform/TextSurface.h"
 #include "widgets/ChimeiFonts.h"
 
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
     const bool rules = !(argc > 1 && std::strcmp(argv[1], "--no-rules") == 0);
-    if (rules)
-        platform::loadFontRules();
-    QGuiApplication app(argc, argv);
-    platform::installFontSubstitutions();
+    const auto app = platform::startRuntime(argc, argv, {.fontRules = rules});
     const QString text = QStringLiteral("次は駅前あアＡ１漢");
     for (const QString& face : {platform::kGothic, platform::kMincho}) {
         for (bool bold : {false, true}) {

@@ -1,8 +1,10 @@
 // The picture loader on real files: the formats the options offer, content over name, and the
 // error numbers of its failures.
 #include "platform/AppError.h"
+#include "platform/Override.h"
 #include "platform/PictureLoader.h"
 #include "platform/QtPicture.h"
+#include "platform/Services.h"
 #include "tests/support/TempDir.h"
 
 #include <QColor>
@@ -94,12 +96,13 @@ TEST(PictureLoader, ADoubleTakesItsPlace)
 {
     QImage img(QSize(3, 2), QImage::Format_RGB32);
     img.fill(Qt::green);
-    platform::setPictureLoaderForTesting([&](const std::string& p) {
-        EXPECT_EQ(p, "/any/where.gif");
-        return platform::fromImage(img);
-    });
-    EXPECT_EQ(platform::toImage(platform::LoadPicture("/any/where.gif")), img);
-    platform::setPictureLoaderForTesting({});
+    {
+        const platform::Override loader(platform::services().pictures, [&](const std::string& p) {
+            EXPECT_EQ(p, "/any/where.gif");
+            return platform::fromImage(img);
+        });
+        EXPECT_EQ(platform::toImage(platform::LoadPicture("/any/where.gif")), img);
+    }
     EXPECT_EQ(loadError("/any/where.gif"), 76);
     EXPECT_TRUE(platform::toImage(platform::Picture()).isNull());
 }

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <thread>
 
 using platform::SdlSoundMixer;
@@ -32,7 +36,7 @@ void waitQuiet(const SdlSoundMixer& mixer, std::initializer_list<const char*> al
 
 class SdlSoundMixerTest : public ::testing::Test {
 protected:
-    TempFolder dir;
+    TempDir dir;
     DiskAudio disk{dir};
 };
 
@@ -47,8 +51,8 @@ TEST_F(SdlSoundMixerTest, UsesTheRequestedDriverAndFallsBackToDummy)
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlSoundMixer mixer;
     EXPECT_EQ(mixer.driverName(), "dummy");
-    writeLevelWav(dir.path("a.wav"), {{frames(100), 1000}});
-    ASSERT_TRUE(mixer.open("A", dir.path("a.wav"), SoundKind::Wave));
+    writeLevelWav(dir.file("a.wav"), {{frames(100), 1000}});
+    ASSERT_TRUE(mixer.open("A", dir.file("a.wav"), SoundKind::Wave));
     mixer.play("A", false);
     EXPECT_TRUE(mixer.isPlaying("A"));
     waitQuiet(mixer, {"A"});
@@ -57,14 +61,14 @@ TEST_F(SdlSoundMixerTest, UsesTheRequestedDriverAndFallsBackToDummy)
 
 TEST_F(SdlSoundMixerTest, ChannelsAddUpAndEachPlaysToItsEnd)
 {
-    writeLevelWav(dir.path("1.wav"), {{frames(300), 1000}});
-    writeLevelWav(dir.path("2.wav"), {{frames(300), 2000}});
-    writeLevelWav(dir.path("4.wav"), {{frames(300), 4000}});
+    writeLevelWav(dir.file("1.wav"), {{frames(300), 1000}});
+    writeLevelWav(dir.file("2.wav"), {{frames(300), 2000}});
+    writeLevelWav(dir.file("4.wav"), {{frames(300), 4000}});
     {
         SdlSoundMixer mixer;
-        ASSERT_TRUE(mixer.open("X1", dir.path("1.wav"), SoundKind::Wave));
-        ASSERT_TRUE(mixer.open("X2", dir.path("2.wav"), SoundKind::Wave));
-        ASSERT_TRUE(mixer.open("X4", dir.path("4.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("X1", dir.file("1.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("X2", dir.file("2.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("X4", dir.file("4.wav"), SoundKind::Wave));
         mixer.play("X1", false);
         mixer.play("X2", false);
         mixer.play("X4", false);
@@ -79,10 +83,10 @@ TEST_F(SdlSoundMixerTest, ChannelsAddUpAndEachPlaysToItsEnd)
 
 TEST_F(SdlSoundMixerTest, PlayRestartsTheChannelFromItsStart)
 {
-    writeLevelWav(dir.path("ab.wav"), {{frames(300), 1000}, {frames(300), 3000}});
+    writeLevelWav(dir.file("ab.wav"), {{frames(300), 1000}, {frames(300), 3000}});
     {
         SdlSoundMixer mixer;
-        ASSERT_TRUE(mixer.open("R", dir.path("ab.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("R", dir.file("ab.wav"), SoundKind::Wave));
         mixer.play("R", false);
         std::this_thread::sleep_for(std::chrono::milliseconds(80));
         mixer.play("R", false);
@@ -97,13 +101,13 @@ TEST_F(SdlSoundMixerTest, PlayRestartsTheChannelFromItsStart)
 
 TEST_F(SdlSoundMixerTest, WaitingPlayReturnsWhenTheSoundHasEnded)
 {
-    writeLevelWav(dir.path("long.wav"), {{frames(300), 2000}});
-    writeLevelWav(dir.path("next.wav"), {{frames(100), 1000}});
+    writeLevelWav(dir.file("long.wav"), {{frames(300), 2000}});
+    writeLevelWav(dir.file("next.wav"), {{frames(100), 1000}});
     RealWaits waits;
     {
         SdlSoundMixer mixer;
-        ASSERT_TRUE(mixer.open("L", dir.path("long.wav"), SoundKind::Wave));
-        ASSERT_TRUE(mixer.open("N", dir.path("next.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("L", dir.file("long.wav"), SoundKind::Wave));
+        ASSERT_TRUE(mixer.open("N", dir.file("next.wav"), SoundKind::Wave));
         mixer.play("L", true);
         EXPECT_FALSE(mixer.isPlaying("L"));
         mixer.play("N", false);
@@ -119,11 +123,7 @@ TEST_F(SdlSoundMixerTest, WaitingPlayReturnsWhenTheSoundHasEnded)
 // Events handled during the wait may take the channel over: the wait ends with the sound.
 class ClosingWaits : public platform::WaitService {
 public:
-    ClosingWaits(SdlSoundMixer& mixer, std::string alias) : mixer_(mixer), alias_(std::move(alias))
-    {
-        platform::services().waits = this;
-    }
-    ~ClosingWaits() override { platform::services().waits = nullptr; }
+    ClosingWaits(SdlSoundMixer& mixer, std::string alias) : mixer_(mixer), alias_(std::move(alias)) {}
     void sleep(int) override
     {
         ++sleeps;
@@ -135,17 +135,18 @@ public:
 private:
     SdlSoundMixer& mixer_;
     std::string alias_;
+    platform::Override<platform::WaitService*> installed_{platform::services().waits, this};
 };
 
 TEST_F(SdlSoundMixerTest, WaitEndsWhenTheChannelIsClosedMeanwhile)
 {
-    writeLevelWav(dir.path("a.wav"), {{frames(1000), 1000}});
-    writeLevelWav(dir.path("b.wav"), {{frames(1000), 1000}});
+    writeLevelWav(dir.file("a.wav"), {{frames(1000), 1000}});
+    writeLevelWav(dir.file("b.wav"), {{frames(1000), 1000}});
     SdlSoundMixer mixer;
     ClosingWaits waits(mixer, "W");
-    ASSERT_TRUE(mixer.open("W", dir.path("a.wav"), SoundKind::Wave));
+    ASSERT_TRUE(mixer.open("W", dir.file("a.wav"), SoundKind::Wave));
     // The other channel is not touched and plays on.
-    ASSERT_TRUE(mixer.open("V", dir.path("b.wav"), SoundKind::Wave));
+    ASSERT_TRUE(mixer.open("V", dir.file("b.wav"), SoundKind::Wave));
     mixer.play("V", false);
     mixer.play("W", true);
     EXPECT_EQ(waits.sleeps, 1);
@@ -155,11 +156,11 @@ TEST_F(SdlSoundMixerTest, WaitEndsWhenTheChannelIsClosedMeanwhile)
 
 TEST_F(SdlSoundMixerTest, StopCloseAndTheFourChannels)
 {
-    writeLevelWav(dir.path("a.wav"), {{frames(2000), 1000}});
+    writeLevelWav(dir.file("a.wav"), {{frames(2000), 1000}});
     SdlSoundMixer mixer;
     RealWaits waits;
-    ASSERT_TRUE(mixer.open("TVN-30S1", dir.path("a.wav"), SoundKind::Wave));
-    EXPECT_FALSE(mixer.open("tvn-30s1", dir.path("a.wav"), SoundKind::Wave)) << "an alias is open once";
+    ASSERT_TRUE(mixer.open("TVN-30S1", dir.file("a.wav"), SoundKind::Wave));
+    EXPECT_FALSE(mixer.open("tvn-30s1", dir.file("a.wav"), SoundKind::Wave)) << "an alias is open once";
     mixer.play("TVN-30S1", false);
     EXPECT_TRUE(mixer.isPlaying("TVN-30S1"));
     EXPECT_TRUE(waits.sleeps.empty()) << "an asynchronous play returns at once";
@@ -168,28 +169,28 @@ TEST_F(SdlSoundMixerTest, StopCloseAndTheFourChannels)
     mixer.play("TVN-30S1", false);
     EXPECT_TRUE(mixer.isPlaying("TVN-30S1"));
 
-    ASSERT_TRUE(mixer.open("TVN-30S2", dir.path("a.wav"), SoundKind::Mpeg));
-    ASSERT_TRUE(mixer.open("TVN-30S3", dir.path("a.wav"), SoundKind::Wave));
-    ASSERT_TRUE(mixer.open("TVN-30S4", dir.path("a.wav"), SoundKind::Wave));
-    EXPECT_FALSE(mixer.open("TVN-30S5", dir.path("a.wav"), SoundKind::Wave)) << "four channels only";
+    ASSERT_TRUE(mixer.open("TVN-30S2", dir.file("a.wav"), SoundKind::Mpeg));
+    ASSERT_TRUE(mixer.open("TVN-30S3", dir.file("a.wav"), SoundKind::Wave));
+    ASSERT_TRUE(mixer.open("TVN-30S4", dir.file("a.wav"), SoundKind::Wave));
+    EXPECT_FALSE(mixer.open("TVN-30S5", dir.file("a.wav"), SoundKind::Wave)) << "four channels only";
 
     mixer.close("TVN-30S1");
     EXPECT_FALSE(mixer.isPlaying("TVN-30S1"));
     mixer.close("TVN-30S1");
     mixer.play("TVN-30S1", true); // closed: nothing to wait for
     EXPECT_TRUE(waits.sleeps.empty());
-    EXPECT_TRUE(mixer.open("TVN-30S5", dir.path("a.wav"), SoundKind::Wave));
+    EXPECT_TRUE(mixer.open("TVN-30S5", dir.file("a.wav"), SoundKind::Wave));
 }
 
 TEST_F(SdlSoundMixerTest, FilesThatCannotBePlayedOpenNothing)
 {
-    writeText(dir.path("text.wav"), "not a sound\r\n");
-    writeText(dir.path("text.mp3"), "not a sound either\r\n");
-    writeText(dir.path("text.mid"), "no header\r\n");
-    writeText(dir.path("empty.wav"), "");
-    writeText(dir.path("header.mid"), "MThd");
-    writeText(dir.path("bad.mid"), std::string("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\4\xF7\xF7\xF7\xF7", 26));
-    writeTone(dir.path("tone.wav"), 0.1);
+    writeText(dir.file("text.wav"), "not a sound\r\n");
+    writeText(dir.file("text.mp3"), "not a sound either\r\n");
+    writeText(dir.file("text.mid"), "no header\r\n");
+    writeText(dir.file("empty.wav"), "");
+    writeText(dir.file("header.mid"), "MThd");
+    writeText(dir.file("bad.mid"), std::string("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\4\xF7\xF7\xF7\xF7", 26));
+    writeTone(dir.file("tone.wav"), 0.1);
     const struct {
         const char* name;
         SoundKind kind;
@@ -199,10 +200,111 @@ TEST_F(SdlSoundMixerTest, FilesThatCannotBePlayedOpenNothing)
                  {"missing.wav", SoundKind::Wave},  {"tone.wav", SoundKind::Sequencer}};
     SdlSoundMixer mixer;
     for (const auto& c : cases) {
-        EXPECT_FALSE(mixer.open("C", dir.path(c.name), c.kind)) << c.name;
+        EXPECT_FALSE(mixer.open("C", dir.file(c.name), c.kind)) << c.name;
         EXPECT_FALSE(mixer.isPlaying("C")) << c.name;
     }
-    EXPECT_TRUE(mixer.open("C", dir.path("tone.wav"), SoundKind::Wave)) << "failed opens left no channel taken";
+    EXPECT_TRUE(mixer.open("C", dir.file("tone.wav"), SoundKind::Wave)) << "failed opens left no channel taken";
+}
+
+
+// A voice stream at a constant level: endless, or ending after a number of frames; it makes
+// nothing while held, as a synthesiser that lags behind does.
+class LevelStream : public platform::PcmStream {
+public:
+    LevelStream(int16_t level, std::size_t length = SIZE_MAX) : level_(level), length_(length) {}
+    std::size_t pull(int16_t* out, std::size_t frames) override
+    {
+        ++pulls;
+        if (held)
+            return 0;
+        const std::size_t n = std::min(frames, length_ - pulled);
+        std::fill(out, out + n * 2, level_);
+        pulled += n;
+        return n;
+    }
+    bool finished() const override { return pulled == length_; }
+
+    std::atomic<bool> held{false};
+    std::atomic<std::size_t> pulled{0};
+    std::atomic<int> pulls{0};
+
+private:
+    int16_t level_;
+    std::size_t length_;
+};
+
+void waitUntil(const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+TEST_F(SdlSoundMixerTest, VoiceStreamPlaysBesideTheChannelsAndWaitsOutAGap)
+{
+    writeLevelWav(dir.file("a.wav"), {{frames(300), 4000}});
+    auto voice = std::make_shared<LevelStream>(1000, frames(200));
+    {
+        SdlSoundMixer mixer;
+        EXPECT_FALSE(mixer.voicePlaying());
+        voice->held = true;
+        mixer.playVoice(voice);
+        ASSERT_TRUE(mixer.open("A", dir.file("a.wav"), SoundKind::Wave));
+        mixer.play("A", false);
+        waitUntil([&] { return voice->pulls > 3; });
+        EXPECT_TRUE(mixer.voicePlaying()) << "a stream with nothing ready yet still plays";
+        voice->held = false;
+        waitUntil([&] { return voice->finished(); });
+        EXPECT_FALSE(mixer.voicePlaying());
+        waitQuiet(mixer, {"A"});
+    }
+    const auto mix = disk.left();
+    EXPECT_TRUE(onlySumsOfLevels(mix));
+    EXPECT_EQ(countWith(mix, 1000), frames(200));
+    EXPECT_GT(countNear(mix, 5000), 0u) << "the voice and a channel sound together";
+}
+
+TEST_F(SdlSoundMixerTest, StopVoiceCutsTheStreamAtTheNextBuffer)
+{
+    auto voice = std::make_shared<LevelStream>(2000);
+    std::size_t pulledAtStop = 0;
+    {
+        SdlSoundMixer mixer;
+        mixer.playVoice(voice);
+        waitUntil([&] { return voice->pulled > frames(100); });
+        EXPECT_TRUE(mixer.voicePlaying());
+        mixer.stopVoice();
+        pulledAtStop = voice->pulled;
+        EXPECT_FALSE(mixer.voicePlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        EXPECT_EQ(voice->pulled, pulledAtStop) << "pulled after the stop";
+        EXPECT_EQ(voice.use_count(), 1) << "the mixer keeps no hold on a stopped stream";
+    }
+    // Everything pulled before the stop went out, nothing after it.
+    EXPECT_EQ(countNear(disk.left(), 2000), pulledAtStop);
+}
+
+TEST_F(SdlSoundMixerTest, NextVoiceStreamEndsTheOneBefore)
+{
+    auto first = std::make_shared<LevelStream>(1000);
+    auto second = std::make_shared<LevelStream>(2000, frames(150));
+    std::size_t firstPulled = 0;
+    {
+        SdlSoundMixer mixer;
+        mixer.playVoice(first);
+        waitUntil([&] { return first->pulled > frames(100); });
+        mixer.playVoice(second);
+        firstPulled = first->pulled;
+        EXPECT_EQ(first.use_count(), 1) << "the first stream was let go at once";
+        waitUntil([&] { return second->finished(); });
+        EXPECT_EQ(first->pulled, firstPulled);
+        EXPECT_FALSE(mixer.voicePlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    const auto mix = disk.left();
+    EXPECT_EQ(countNear(mix, 1000), firstPulled);
+    EXPECT_EQ(countNear(mix, 2000), frames(150));
+    EXPECT_EQ(countNear(mix, 3000), 0u) << "the two streams overlapped";
 }
 
 } // namespace

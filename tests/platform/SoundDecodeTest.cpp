@@ -23,38 +23,38 @@ int peak(const SoundClip& clip, std::size_t from, std::size_t to)
 
 TEST(SoundDecoder, ConvertsRateAndChannelsToStereoAt44100)
 {
-    TempFolder dir;
-    writeLevelWav(dir.path("mono.wav"), {{4410, 1200}}, 44100, 1);
-    writeLevelWav(dir.path("float.wav"), {{4410, 1200}}, 44100, 2, true);
-    writeTone(dir.path("low.wav"), 0.5, 440.0, 22050, 1);
-    writeTone(dir.path("quad.wav"), 0.25, 440.0, 48000, 4);
+    TempDir dir;
+    writeLevelWav(dir.file("mono.wav"), {{4410, 1200}}, 44100, 1);
+    writeLevelWav(dir.file("float.wav"), {{4410, 1200}}, 44100, 2, true);
+    writeTone(dir.file("low.wav"), 0.5, 440.0, 22050, 1);
+    writeTone(dir.file("quad.wav"), 0.25, 440.0, 48000, 4);
 
-    const auto mono = decodeSoundFile(dir.path("mono.wav"));
+    const auto mono = decodeSoundFile(dir.file("mono.wav"));
     ASSERT_TRUE(mono);
     ASSERT_EQ(mono->frames(), 4410u);
     EXPECT_EQ(mono->endFrame, 4410u);
     EXPECT_EQ(mono->samples[100], 1200) << "16-bit samples at 44.1 kHz reach the mix unchanged";
     EXPECT_EQ(mono->samples[101], 1200) << "mono is heard on both sides";
 
-    const auto floats = decodeSoundFile(dir.path("float.wav"));
+    const auto floats = decodeSoundFile(dir.file("float.wav"));
     ASSERT_TRUE(floats);
     EXPECT_NEAR(floats->samples[100], 1200, 2) << "float samples are scaled to 16 bits";
 
-    const auto low = decodeSoundFile(dir.path("low.wav"));
+    const auto low = decodeSoundFile(dir.file("low.wav"));
     ASSERT_TRUE(low);
     EXPECT_NEAR(static_cast<double>(low->frames()), 22050.0, 64.0);
     EXPECT_GT(peak(*low, 0, low->frames()), 4000);
 
-    const auto quad = decodeSoundFile(dir.path("quad.wav"));
+    const auto quad = decodeSoundFile(dir.file("quad.wav"));
     ASSERT_TRUE(quad);
     EXPECT_NEAR(static_cast<double>(quad->frames()), 11025.0, 64.0);
 }
 
 TEST(SoundDecoder, DecodesMp3)
 {
-    TempFolder dir;
-    writeTone(dir.path("tone.mp3"), 0.5);
-    const auto clip = decodeSoundFile(dir.path("tone.mp3"));
+    TempDir dir;
+    writeTone(dir.file("tone.mp3"), 0.5);
+    const auto clip = decodeSoundFile(dir.file("tone.mp3"));
     ASSERT_TRUE(clip);
     EXPECT_NEAR(static_cast<double>(clip->frames()), 22050.0, 1152.0);
     EXPECT_GT(peak(*clip, 0, clip->frames()), 4000);
@@ -62,11 +62,11 @@ TEST(SoundDecoder, DecodesMp3)
 
 TEST(MidiRenderer, RendersTheSequenceToItsEndThenTheReleaseUpToSilence)
 {
-    TempFolder dir;
-    writeMidi(dir.path("half.mid"), 0.5);
+    TempDir dir;
+    writeMidi(dir.file("half.mid"), 0.5);
     MidiRenderer midi;
     ASSERT_TRUE(midi.ready());
-    const auto clip = midi.render(dir.path("half.mid"));
+    const auto clip = midi.render(dir.file("half.mid"));
     ASSERT_TRUE(clip);
     EXPECT_NEAR(static_cast<double>(clip->endFrame), 22050.0, 128.0);
     EXPECT_GT(peak(*clip, 0, 4410), 500) << "the note sounds from the start";
@@ -74,7 +74,7 @@ TEST(MidiRenderer, RendersTheSequenceToItsEndThenTheReleaseUpToSilence)
     EXPECT_LT(clip->frames(), clip->endFrame + 3 * 44100u) << "the silent tail is cut";
 
     // Rendering again starts from a reset synthesiser: the same length, no notes left over.
-    const auto again = midi.render(dir.path("half.mid"));
+    const auto again = midi.render(dir.file("half.mid"));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->endFrame, clip->endFrame);
     EXPECT_NEAR(static_cast<double>(again->frames()), static_cast<double>(clip->frames()), 256.0);
@@ -89,9 +89,9 @@ TEST(MidiRenderer, SoundFontSettingComesFirstThenTheSystemDefault)
     EXPECT_EQ(fonts[2], "/usr/share/sounds/sf2/default-GM.sf2");
     EXPECT_EQ(MidiRenderer::soundFontCandidates("").size(), 2u);
 
-    TempFolder dir;
-    writeText(dir.path("not-a-font.sf2"), "text");
-    EXPECT_TRUE(MidiRenderer(dir.path("not-a-font.sf2")).ready()) << "an unusable setting falls back";
+    TempDir dir;
+    writeText(dir.file("not-a-font.sf2"), "text");
+    EXPECT_TRUE(MidiRenderer(dir.file("not-a-font.sf2")).ready()) << "an unusable setting falls back";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "app/AppWindows.h"
 #include "app/Form1.h"
 #include "platform/Controls.h"
-#include "platform/ExePath.h"
+#include "platform/Override.h"
 #include "route/DataIo.h"
 #include "route/FareFile.h"
 #include "route/frmCtl.h"
@@ -37,12 +37,7 @@ inline std::vector<FareRow> fareRoute(int n)
 
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest()
-    {
-        platform::setExePathForTesting("/opt/board", "TVN-30");
-        app.option().Text2[0]->setText(QString::fromStdString(dir.path()));
-    }
-    ~BoardTest() override { platform::setExePathForTesting("", ""); }
+    BoardTest() { app.option().Text2[0]->setText(QString::fromStdString(dir.path())); }
 
     /// Writes <route>.hy3 and sets that route from the keypad at the section.
     void setRoute(const std::string& route, int section, const std::vector<FareRow>& rows)
@@ -57,6 +52,7 @@ protected:
     frmOption& opt() { return app.option(); }
     DegitValue digit(int k) { return board().Degit[static_cast<size_t>(k)]->Value(); }
 
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/board/TVN-30"};
     FakeServices fakes;
     FakeSoundMixer mixer;
     TempDir dir;

@@ -1,8 +1,7 @@
 // Route setting's lamp test, the presentation of a row, stepping and the display erase.
 #include "platform/AppError.h"
-#include "platform/Clock.h"
 #include "platform/PictureBox.h"
-#include "reslib/FormatDialog.h"
+#include "reslib/Dialogs.h"
 #include "tests/route/BoardFixture.h"
 
 #include <QCheckBox>
@@ -32,7 +31,7 @@ class Board : public BoardTest {};
 
 TEST_F(Board, RouteSettingRunsTheLampTestThenPresentsTheStartSection)
 {
-    platform::setClockForTesting([] { return platform::LocalDateTime{2007, 3, 15, 9, 5, 0}; });
+    const platform::Override clock(platform::services().clock, [] { return platform::LocalDateTime{2007, 3, 15, 9, 5, 0}; });
     opt().Combo6->setCurrentIndex(2);
     bool checked = false;
     fakes.waits.onSleep = [&](int ms) {
@@ -44,7 +43,6 @@ TEST_F(Board, RouteSettingRunsTheLampTestThenPresentsTheStartSection)
         EXPECT_FALSE(ctl().Command2[1]->isEnabled());
     };
     setRoute("00007", 5, fareRoute(12));
-    platform::setClockForTesting({});
     EXPECT_TRUE(checked);
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_TRUE(ctl().Command2[0]->isEnabled());
@@ -202,7 +200,7 @@ TEST_F(Board, FormatDialogOnOneDigitAppliesToAllThirty)
     setRoute("9", 1, fareRoute(30));
     for (int i = 0; i < 29; ++i) ctl().Command2_Click(1);
     int calls = 0;
-    reslib::setFormatDialogForTesting([&](QWidget*, int16_t keta, int16_t& zm, int16_t& sh, int16_t& fz) {
+    const platform::Override dialog(reslib::dialogs().format, [&](QWidget*, int16_t keta, int16_t& zm, int16_t& sh, int16_t& fz) {
         EXPECT_EQ(keta, 4);
         EXPECT_FALSE(ctl().isEnabled());
         ++calls;
@@ -223,7 +221,6 @@ TEST_F(Board, FormatDialogOnOneDigitAppliesToAllThirty)
     board().Degit[5]->setZeroMode(0);
     board().Degit_DblClick(7); // cancelled: only what the dialog itself left on digit 7 changes
     EXPECT_EQ(board().Degit[5]->ZeroMode(), 0);
-    reslib::setFormatDialogForTesting({});
 }
 
 TEST_F(Board, ClosingTheOptionsShowsTheNameAgainWithTheSettingsInForce)

@@ -2,9 +2,8 @@
 #include "app/Form1.h"
 #include "platform/AppError.h"
 #include "platform/Controls.h"
-#include "platform/ExePath.h"
 #include "platform/PictureBox.h"
-#include "reslib/VersionBox.h"
+#include "reslib/Dialogs.h"
 #include "route/frmCtl.h"
 #include "tests/support/FakeServices.h"
 
@@ -57,12 +56,7 @@ void pressKey(QWidget* w, int key)
 
 class ControlPanel : public ::testing::Test {
 protected:
-    ControlPanel() { platform::setExePathForTesting("/opt/board", "TVN-30"); }
-    ~ControlPanel() override
-    {
-        platform::setExePathForTesting("", "");
-        reslib::setVersionBoxForTesting({});
-    }
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/board/TVN-30"};
     FakeServices fakes;
     AppWindows app;
 };
@@ -138,7 +132,7 @@ TEST_F(ControlPanel, VersionBoxShowsModelAndVersion)
 {
     std::string shown;
     int kind = 0;
-    reslib::setVersionBoxForTesting([&](QWidget*, int k, const std::string& t) { kind = k; shown = t; });
+    const platform::Override box(reslib::dialogs().version, [&](QWidget*, int k, const std::string& t) { kind = k; shown = t; });
     app.ctl().Command8->click();
     EXPECT_EQ(kind, 1);
     EXPECT_EQ(shown, "機種：TVN-30\r\nバージョン：4.0.0  ServiceRelease 1\r\n\r\n");

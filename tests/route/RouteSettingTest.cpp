@@ -1,6 +1,5 @@
 #include "app/AppWindows.h"
 #include "platform/Controls.h"
-#include "platform/ExePath.h"
 #include "route/DataIo.h"
 #include "route/FareFile.h"
 #include "route/frmCtl.h"
@@ -34,10 +33,8 @@ class RouteSetting : public ::testing::Test {
 protected:
     RouteSetting()
     {
-        platform::setExePathForTesting("/opt/board", "TVN-30");
         app.option().Text2[0]->setText(QString::fromStdString(dir.path())); // no trailing "/"
     }
-    ~RouteSetting() override { platform::setExePathForTesting("", ""); }
 
     void selectDigits(const std::vector<QListWidget*>& lists, const std::string& digits)
     {
@@ -54,6 +51,7 @@ protected:
     std::vector<QListWidget*> sectionLists() { return {ctl().List3.begin(), ctl().List3.end()}; }
     std::string lastMessage() { return fakes.messages.shown.empty() ? "" : fakes.messages.shown.back().text; }
 
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/board/TVN-30"};
     FakeServices fakes;
     TempDir dir;
     AppWindows app;

@@ -1,6 +1,6 @@
 #include "app/AppWindows.h"
 #include "platform/Controls.h"
-#include "reslib/FolderDialog.h"
+#include "reslib/Dialogs.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeServices.h"
 
@@ -13,7 +13,6 @@ using testing_support::FakeServices;
 namespace {
 class FoldersPage : public ::testing::Test {
 protected:
-    ~FoldersPage() override { reslib::setFolderDialogForTesting({}); }
     FakeServices fakes;
     AppWindows app;
 };
@@ -24,7 +23,7 @@ TEST_F(FoldersPage, ChooserFillsTheFolderAndCancelKeepsIt)
     frmOption& opt = app.option();
     std::string answer = "/data/運賃";
     std::string prompt;
-    reslib::setFolderDialogForTesting([&](QWidget*, const std::string& p) { prompt = p; return answer; });
+    const platform::Override chooser(reslib::dialogs().folder, [&](QWidget*, const std::string& p) { prompt = p; return answer; });
     opt.Command3[0]->click();
     EXPECT_EQ(prompt, "フォルダーを選択してください");
     EXPECT_EQ(opt.Text2[0]->text(), "/data/運賃");

@@ -23,9 +23,9 @@ struct ColourCall {
 };
 
 // A colour chooser double: records the call; a choice sets the colour and custom colour 0.
-void fakeColourChooser(std::vector<ColourCall>& calls, int result, uint32_t choice)
+platform::Override<reslib::ColorDialogFn> fakeColourChooser(std::vector<ColourCall>& calls, int result, uint32_t choice)
 {
-    reslib::setColorDialogForTesting([&calls, result, choice](QWidget* owner, uint32_t& colour,
+    return {reslib::dialogs().color, [&calls, result, choice](QWidget* owner, uint32_t& colour,
                                                               reslib::CustColorBlock& block) {
         calls.push_back({owner, colour, &block});
         if (result != 0) {
@@ -33,7 +33,7 @@ void fakeColourChooser(std::vector<ColourCall>& calls, int result, uint32_t choi
             block[0] = 0x0000AA;
         }
         return result;
-    });
+    }};
 }
 
 TEST_F(OptionDialogTest, EveryColourButtonStartsTheChooserFromItsColour)
@@ -43,7 +43,7 @@ TEST_F(OptionDialogTest, EveryColourButtonStartsTheChooserFromItsColour)
     for (const char* name : buttons) {
         SCOPED_TRACE(name);
         std::vector<ColourCall> calls;
-        fakeColourChooser(calls, 1, 0x123456);
+        const auto chooser = fakeColourChooser(calls, 1, 0x123456);
         auto* b = ctl<QPushButton>(name);
         const uint32_t before = platform::buttonColor(b);
         b->click();
@@ -59,7 +59,7 @@ TEST_F(OptionDialogTest, EveryColourButtonStartsTheChooserFromItsColour)
 TEST_F(OptionDialogTest, ACancelledColourChooserChangesNothing)
 {
     std::vector<ColourCall> calls;
-    fakeColourChooser(calls, 0, 0x123456);
+    const auto chooser = fakeColourChooser(calls, 0, 0x123456);
     mdlIniIoEx::CustColors()[16] = 7;
     const reslib::CustColorBlock block = mdlIniIoEx::CustColors();
     for (const char* name : {"Command5(1)", "Command8(2)", "Command9(0)"}) {
@@ -76,7 +76,7 @@ TEST_F(OptionDialogTest, ACancelledColourChooserChangesNothing)
 TEST_F(OptionDialogTest, ADigitColourReachesThePreviewAtOnce)
 {
     std::vector<ColourCall> calls;
-    fakeColourChooser(calls, 1, 0x0000FF);
+    const auto chooser = fakeColourChooser(calls, 1, 0x0000FF);
     dlg->Command8[1]->click();
     EXPECT_EQ(dlg->Q_Degit1->BackColor(), 0x808080u);
     EXPECT_EQ(dlg->Q_Degit1->BaseForeColor(), 0x0000FFu);
@@ -117,8 +117,8 @@ TEST_F(OptionDialogTest, FileButtonsAskWithTheirFilterAndTitleAndTakeAChoice)
         SCOPED_TRACE(c.button);
         std::vector<FileCall> calls;
         std::string answer = "/home/user/選んだ.WAV";
-        reslib::setFileDialogForTesting([&](QWidget* owner, int flags, const std::string& filter,
-                                            const std::string& initial, const std::string& title) {
+        const platform::Override chooser(reslib::dialogs().file, [&](QWidget* owner, int flags, const std::string& filter,
+                                                                     const std::string& initial, const std::string& title) {
             calls.push_back({owner, flags, reslib::parseFileFilter(filter), initial, title});
             return answer;
         });
@@ -144,7 +144,7 @@ TEST_F(OptionDialogTest, DatePickerWritesTheChosenDateAndACancelKeepsIt)
     int calls = 0;
     bool zeroed = true;
     int result = 1;
-    reslib::setDateDialogForTesting([&](QWidget* owner, reslib::DateRecord& d) {
+    const platform::Override picker(reslib::dialogs().date, [&](QWidget* owner, reslib::DateRecord& d) {
         ++calls;
         EXPECT_EQ(owner, dlg);
         const reslib::DateRecord zero{};

@@ -2,10 +2,9 @@
 // The options dialog as start-up leaves it (created and loaded), on a fixed date, with the
 // system services and the companion library's choosers replaced by doubles.
 #include "app/AppWindows.h"
-#include "platform/Clock.h"
-#include "reslib/ColorDialog.h"
-#include "reslib/DateDialog.h"
-#include "reslib/FileDialog.h"
+#include "platform/Override.h"
+#include "platform/Services.h"
+#include "reslib/Dialogs.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
 #include "tests/support/FakeServices.h"
@@ -18,7 +17,6 @@ class OptionDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setClockForTesting([] { return platform::LocalDateTime{2024, 3, 5, 9, 30, 0}; });
         mdlIniIoEx::CustColors().fill(0);
         app = std::make_unique<AppWindows>();
         dlg = &app->option();
@@ -26,10 +24,6 @@ protected:
     void TearDown() override
     {
         app.reset();
-        reslib::setColorDialogForTesting({});
-        reslib::setFileDialogForTesting({});
-        reslib::setDateDialogForTesting({});
-        platform::setClockForTesting({});
         mdlIniIoEx::CustColors().fill(0);
     }
 
@@ -47,6 +41,8 @@ protected:
         return ctl<T>(QString::fromUtf8(name));
     }
 
+    platform::Override<std::function<platform::LocalDateTime()>> clock_{
+        platform::services().clock, [] { return platform::LocalDateTime{2024, 3, 5, 9, 30, 0}; }};
     testing_support::FakeServices fakes;
     std::unique_ptr<AppWindows> app;
     frmOption* dlg = nullptr;

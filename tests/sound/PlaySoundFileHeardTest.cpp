@@ -2,7 +2,7 @@
 // restarted or mixed is heard in the file the driver wrote.
 #include "sound/mdlSndAPI.h"
 
-#include "platform/ExePath.h"
+#include "platform/Override.h"
 #include "platform/SdlSoundMixer.h"
 #include "tests/support/RealWaits.h"
 #include "tests/support/SoundFixtures.h"
@@ -24,8 +24,7 @@ constexpr std::size_t frames(int ms) { return static_cast<std::size_t>(ms) * 441
 
 class PlaySoundFileHeard : public ::testing::Test {
 protected:
-    PlaySoundFileHeard() { platform::setExePathForTesting("/opt/tvn", "TVN-30"); }
-    ~PlaySoundFileHeard() override { platform::setExePathForTesting("", ""); }
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/tvn/TVN-30"};
 
     // Waits until the channels are quiet, then closes the device so that the mix can be read.
     std::vector<int16_t> finish(std::initializer_list<const char*> suffixes)
@@ -44,7 +43,7 @@ protected:
         return disk.left();
     }
 
-    TempFolder dir;
+    TempDir dir;
     DiskAudio disk{dir};
     RealWaits waits;
     std::unique_ptr<platform::ScopedSoundMixer> sound = std::make_unique<platform::ScopedSoundMixer>();
@@ -52,12 +51,12 @@ protected:
 
 TEST_F(PlaySoundFileHeard, ThreeChannelsSoundTogether)
 {
-    writeLevelWav(dir.path("1.wav"), {{frames(300), 1000}});
-    writeLevelWav(dir.path("2.WAV"), {{frames(300), 2000}});
-    writeLevelWav(dir.path("4.wav"), {{frames(300), 4000}});
-    PlaySoundFile(dir.path("2.WAV"), "S2", false, 0);
-    PlaySoundFile(dir.path("4.wav"), "S3", false, 0);
-    PlaySoundFile(dir.path("1.wav"), "S1", false, 0);
+    writeLevelWav(dir.file("1.wav"), {{frames(300), 1000}});
+    writeLevelWav(dir.file("2.WAV"), {{frames(300), 2000}});
+    writeLevelWav(dir.file("4.wav"), {{frames(300), 4000}});
+    PlaySoundFile(dir.file("2.WAV"), "S2", false, 0);
+    PlaySoundFile(dir.file("4.wav"), "S3", false, 0);
+    PlaySoundFile(dir.file("1.wav"), "S1", false, 0);
     EXPECT_TRUE(sound->mixer().isPlaying("TVN-30S2")) << "the channel is named after the executable";
     const auto mix = finish({"S1", "S2", "S3"});
     EXPECT_TRUE(onlySumsOfLevels(mix));
@@ -68,10 +67,10 @@ TEST_F(PlaySoundFileHeard, ThreeChannelsSoundTogether)
 
 TEST_F(PlaySoundFileHeard, ASecondPlayOnAChannelRestartsIt)
 {
-    writeLevelWav(dir.path("ab.wav"), {{frames(300), 1000}, {frames(300), 3000}});
-    PlaySoundFile(dir.path("ab.wav"), "S2", false, 0);
+    writeLevelWav(dir.file("ab.wav"), {{frames(300), 1000}, {frames(300), 3000}});
+    PlaySoundFile(dir.file("ab.wav"), "S2", false, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    PlaySoundFile(dir.path("ab.wav"), "S2", false, 0);
+    PlaySoundFile(dir.file("ab.wav"), "S2", false, 0);
     const auto mix = finish({"S2"});
     EXPECT_GT(countNear(mix, 1000), frames(300) + frames(20));
     EXPECT_GE(countNear(mix, 3000) + 2, frames(300));
@@ -80,11 +79,11 @@ TEST_F(PlaySoundFileHeard, ASecondPlayOnAChannelRestartsIt)
 
 TEST_F(PlaySoundFileHeard, SynchronousPlayEndsBeforeTheCallerGoesOn)
 {
-    writeLevelWav(dir.path("step.wav"), {{frames(300), 2000}});
-    writeLevelWav(dir.path("after.wav"), {{frames(100), 1000}});
-    PlaySoundFile(dir.path("step.wav"), "S2", true, 0);
+    writeLevelWav(dir.file("step.wav"), {{frames(300), 2000}});
+    writeLevelWav(dir.file("after.wav"), {{frames(100), 1000}});
+    PlaySoundFile(dir.file("step.wav"), "S2", true, 0);
     EXPECT_FALSE(sound->mixer().isPlaying("TVN-30S2"));
-    PlaySoundFile(dir.path("after.wav"), "S1", false, 0);
+    PlaySoundFile(dir.file("after.wav"), "S1", false, 0);
     const auto mix = finish({"S1"});
     EXPECT_FALSE(waits.sleeps.empty()) << "the wait goes through the platform's WaitService";
     EXPECT_NEAR(static_cast<double>(countNear(mix, 2000)), frames(300), 2.0);
@@ -96,18 +95,18 @@ TEST_F(PlaySoundFileHeard, SynchronousMp3AndMidiLastTheirLength)
 {
     sound.reset();
     for (const char* name : {"step.mp3", "step.mid"}) {
-        TempFolder run;
+        TempDir run;
         DiskAudio runDisk(run);
-        const std::string path = run.path(name);
+        const std::string path = run.file(name);
         if (std::string(name).ends_with(".mid"))
             writeMidi(path, 0.3);
         else
             writeTone(path, 0.3);
-        writeLevelWav(run.path("mark.wav"), {{frames(100), 20000}});
+        writeLevelWav(run.file("mark.wav"), {{frames(100), 20000}});
         {
             platform::ScopedSoundMixer mixer;
             PlaySoundFile(path, "S2", true, 0);
-            PlaySoundFile(run.path("mark.wav"), "S1", false, 0);
+            PlaySoundFile(run.file("mark.wav"), "S1", false, 0);
             while (mixer.mixer().isPlaying("TVN-30S1"))
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
@@ -123,24 +122,24 @@ TEST_F(PlaySoundFileHeard, SynchronousMp3AndMidiLastTheirLength)
 
 TEST_F(PlaySoundFileHeard, FailuresLeaveTheChannelPlayingOrSilenceIt)
 {
-    writeLevelWav(dir.path("long.wav"), {{frames(3000), 2000}});
-    writeLevelWav(dir.path("real.midi"), {{frames(100), 1000}});
-    writeLevelWav(dir.path("real.wave"), {{frames(100), 1000}});
-    writeText(dir.path("text.mp3"), "hello\r\n");
-    writeText(dir.path("text.mid"), "hello\r\n");
-    std::filesystem::create_directory(dir.path("folder.mp3"));
+    writeLevelWav(dir.file("long.wav"), {{frames(3000), 2000}});
+    writeLevelWav(dir.file("real.midi"), {{frames(100), 1000}});
+    writeLevelWav(dir.file("real.wave"), {{frames(100), 1000}});
+    writeText(dir.file("text.mp3"), "hello\r\n");
+    writeText(dir.file("text.mid"), "hello\r\n");
+    std::filesystem::create_directory(dir.file("folder.mp3"));
     const struct {
         std::string path;
         bool playsOn;
     } cases[] = {{"", true},
-                 {dir.path("missing.wav"), true},
-                 {dir.path("folder.mp3"), true},
-                 {dir.path("real.midi"), false},
-                 {dir.path("real.wave"), false},
-                 {dir.path("text.mp3"), false},
-                 {dir.path("text.mid"), false}};
+                 {dir.file("missing.wav"), true},
+                 {dir.file("folder.mp3"), true},
+                 {dir.file("real.midi"), false},
+                 {dir.file("real.wave"), false},
+                 {dir.file("text.mp3"), false},
+                 {dir.file("text.mid"), false}};
     for (const auto& c : cases) {
-        PlaySoundFile(dir.path("long.wav"), "S2", false, 0);
+        PlaySoundFile(dir.file("long.wav"), "S2", false, 0);
         ASSERT_TRUE(sound->mixer().isPlaying("TVN-30S2"));
         PlaySoundFile(c.path, "S2", true, 0);
         EXPECT_EQ(sound->mixer().isPlaying("TVN-30S2"), c.playsOn) << c.path;

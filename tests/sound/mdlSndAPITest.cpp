@@ -2,6 +2,7 @@
 #include "sound/mdlSndAPI.h"
 
 #include "platform/ExePath.h"
+#include "platform/Override.h"
 #include "platform/Services.h"
 #include "tests/support/FakeSoundMixer.h"
 #include "tests/support/SoundFixtures.h"
@@ -17,28 +18,25 @@ namespace {
 
 class CountingWaits : public platform::WaitService {
 public:
-    CountingWaits() : saved_(platform::services().waits) { platform::services().waits = this; }
-    ~CountingWaits() override { platform::services().waits = saved_; }
     void sleep(int ms) override { sleeps.push_back(ms); }
     void doEvents() override {}
     std::vector<int> sleeps;
 
 private:
-    platform::WaitService* saved_;
+    platform::Override<platform::WaitService*> installed_{platform::services().waits, this};
 };
 
 class PlaySoundFileTest : public ::testing::Test {
 protected:
-    PlaySoundFileTest() { platform::setExePathForTesting("/opt/tvn", "TVN-30"); }
-    ~PlaySoundFileTest() override { platform::setExePathForTesting("", ""); }
+    platform::Override<std::string> exe_{platform::services().exePath, "/opt/tvn/TVN-30"};
 
     std::string file(const std::string& name)
     {
-        testing_support::writeText(dir.path(name), "any bytes");
-        return dir.path(name);
+        testing_support::writeText(dir.file(name), "any bytes");
+        return dir.file(name);
     }
 
-    testing_support::TempFolder dir;
+    testing_support::TempDir dir;
     FakeSoundMixer mixer;
     CountingWaits waits;
 };
@@ -67,7 +65,7 @@ TEST_F(PlaySoundFileTest, SynchronousPlayWaitsThenSleepsThePause)
 
 TEST_F(PlaySoundFileTest, SilentFailuresStopAtTheirStep)
 {
-    std::filesystem::create_directory(dir.path("folder.wav"));
+    std::filesystem::create_directory(dir.file("folder.wav"));
     const std::string midi = file("a.midi"), wave = file("a.wave"), spaced = file("a.mp3 "), hidden = file(".a.wav");
     const struct {
         std::string path;
@@ -75,8 +73,8 @@ TEST_F(PlaySoundFileTest, SilentFailuresStopAtTheirStep)
     } cases[] = {
         // Nothing is found: the channel is not touched, so a sound playing there plays on.
         {"", {}},
-        {dir.path("missing.wav"), {}},
-        {dir.path("folder.wav"), {}},
+        {dir.file("missing.wav"), {}},
+        {dir.file("folder.wav"), {}},
         {hidden, {}},
         // Found but of no known kind: the channel is closed, nothing more.
         {midi, {"close TVN-30S2"}},
@@ -105,9 +103,9 @@ TEST_F(PlaySoundFileTest, CloseAllSoundsClosesTheFourChannelsInOrder)
 
 TEST(PlaySoundFileWithoutMixer, IsSilent)
 {
-    testing_support::TempFolder dir;
-    testing_support::writeText(dir.path("a.wav"), "x");
-    mdlSndAPI::PlaySoundFile(dir.path("a.wav"), "S1", true, 0);
+    testing_support::TempDir dir;
+    testing_support::writeText(dir.file("a.wav"), "x");
+    mdlSndAPI::PlaySoundFile(dir.file("a.wav"), "S1", true, 0);
     mdlSndAPI::CloseAllSounds();
 }
 

@@ -13,13 +13,4 @@ platform::MsgAnswer FakeMessages::show(const platform::Message& m)
     return m.buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::Yes : platform::MsgAnswer::Ok;
 }
 
-FakeServices::FakeServices() : saved_(platform::services())
-{
-    platform::services().messages = &messages;
-    platform::services().waits = &waits;
-    platform::services().shell = &shell;
-}
-
-FakeServices::~FakeServices() { platform::services() = saved_; }
-
 } // namespace testing_support

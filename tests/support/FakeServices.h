@@ -1,6 +1,7 @@
 #pragma once
 // Doubles for the system services: message boxes that record what the user was shown and
 // answer as told, waits that only count, a shell that records what it was asked to open.
+#include "platform/Override.h"
 #include "platform/Services.h"
 
 #include <deque>
@@ -41,14 +42,14 @@ public:
 /// Installs the doubles for the lifetime of the object and restores the previous services.
 class FakeServices {
 public:
-    FakeServices();
-    ~FakeServices();
     FakeMessages messages;
     FakeWaits waits;
     FakeShell shell;
 
 private:
-    platform::Services saved_;
+    platform::Override<platform::MessageService*> messages_{platform::services().messages, &messages};
+    platform::Override<platform::WaitService*> waits_{platform::services().waits, &waits};
+    platform::Override<platform::ShellService*> shell_{platform::services().shell, &shell};
 };
 
 } // namespace testing_support

@@ -1,6 +1,8 @@
 #pragma once
 // A sound mixer double that records every call as a line of text ("open TVN-30S2 /a.wav wave",
 // "play TVN-30S2 wait") and opens files as told; installed for the lifetime of the object.
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "platform/SoundMixer.h"
 
 #include <set>
@@ -11,11 +13,6 @@ namespace testing_support {
 
 class FakeSoundMixer : public platform::SoundMixer {
 public:
-    FakeSoundMixer() { platform::setSoundMixer(this); }
-    ~FakeSoundMixer() override { platform::setSoundMixer(nullptr); }
-    FakeSoundMixer(const FakeSoundMixer&) = delete;
-    FakeSoundMixer& operator=(const FakeSoundMixer&) = delete;
-
     bool open(const std::string& alias, const std::string& path, platform::SoundKind kind) override
     {
         static const char* const kinds[] = {"wave", "mpeg", "sequencer"};
@@ -44,6 +41,7 @@ public:
 
 private:
     std::set<std::string> open_;
+    platform::Override<platform::SoundMixer*> installed_{platform::services().mixer, this};
 };
 
 } // namespace testing_support

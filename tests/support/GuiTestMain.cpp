@@ -1,20 +1,14 @@
-// Test main for window tests: an application object on the offscreen platform, the same
-// style and fonts as the program, and doubles for every system service.
-#include "platform/FontRules.h"
-#include "platform/Fonts.h"
-#include "tests/support/FakeServices.h"
+// Test main for window tests: the program's runtime (platform/Runtime.h) on the offscreen
+// platform. Each test installs the doubles it needs; a double left in place when a test ends
+// fails the run (SeamGuard).
+#include "platform/Runtime.h"
+#include "tests/support/SeamGuard.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    platform::loadFontRules();
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    platform::installFontSubstitutions();
-    return RUN_ALL_TESTS();
+    const auto app = platform::startRuntime(argc, argv, {.offscreen = true});
+    return testing_support::runAllTests();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A wait double for tests that play real sound: it sleeps for real and records each wait, so that
 // a test can tell that a synchronous play waited through the platform's WaitService.
+#include "platform/Override.h"
 #include "platform/Services.h"
 
 #include <chrono>
@@ -11,8 +12,7 @@ namespace testing_support {
 
 class RealWaits : public platform::WaitService {
 public:
-    RealWaits() : saved_(platform::services().waits) { platform::services().waits = this; }
-    ~RealWaits() override { platform::services().waits = saved_; }
+    RealWaits() = default;
     RealWaits(const RealWaits&) = delete;
     RealWaits& operator=(const RealWaits&) = delete;
 
@@ -27,7 +27,7 @@ public:
     int pumps = 0;
 
 private:
-    platform::WaitService* saved_;
+    platform::Override<platform::WaitService*> installed_{platform::services().waits, this};
 };
 
 } // namespace testing_support

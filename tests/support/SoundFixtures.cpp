@@ -6,13 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <stdexcept>
 
 namespace testing_support {
-namespace fs = std::filesystem;
 namespace {
 
 void writeFrames(const std::string& path, const std::vector<int16_t>& interleaved, int rate, int channels, int format)
@@ -53,22 +51,6 @@ void putVarLen(std::string& s, uint32_t v)
 }
 
 } // namespace
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "tvn-sound-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-}
-
-std::string TempFolder::path(const std::string& name) const { return dir_ + "/" + name; }
 
 void writeLevelWav(const std::string& path, const std::vector<Level>& stretches, int rate, int channels,
                    bool floatSamples)
@@ -118,7 +100,7 @@ void writeText(const std::string& path, const std::string& text)
     out << text;
 }
 
-DiskAudio::DiskAudio(const TempFolder& folder) : file_(folder.path("mix.raw"))
+DiskAudio::DiskAudio(const TempDir& folder) : file_(folder.file("mix.raw"))
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);

@@ -1,26 +1,14 @@
 #pragma once
 // Sound files made on the spot for the sound tests, and the mix captured by the audio library's
 // disk driver, which writes what the device would have played to a file in real time.
+#include "tests/support/TempDir.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace testing_support {
-
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    /// The folder followed by "/" and name.
-    std::string path(const std::string& name) const;
-
-private:
-    std::string dir_;
-};
 
 /// One stretch of a constant-level fixture: frames at a sample value.
 struct Level {
@@ -43,7 +31,7 @@ void writeText(const std::string& path, const std::string& text);
 /// meanwhile writes its mix to file(). Read it after the mixer is gone.
 class DiskAudio {
 public:
-    explicit DiskAudio(const TempFolder& folder);
+    explicit DiskAudio(const TempDir& folder);
     ~DiskAudio();
     DiskAudio(const DiskAudio&) = delete;
     DiskAudio& operator=(const DiskAudio&) = delete;

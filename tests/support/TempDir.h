@@ -2,7 +2,10 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+
+#include <stdlib.h>
 
 namespace testing_support {
 
@@ -11,7 +14,9 @@ public:
     TempDir()
     {
         std::string tmpl = (std::filesystem::temp_directory_path() / "tvn-test-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
+        if (!mkdtemp(tmpl.data()))
+            throw std::runtime_error("cannot make a temporary folder from " + tmpl);
+        path_ = tmpl;
     }
     ~TempDir()
     {
@@ -23,6 +28,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return path_; }
+    /// The folder followed by "/" and name.
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
     /// Writes the bytes to a file in the folder and returns its path.

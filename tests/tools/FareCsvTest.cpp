@@ -138,3 +138,58 @@ TEST(FareCsv, LongestNameThatFitsIsAccepted)
     kanji.resize(kanji.size() - 3);
     EXPECT_NO_THROW(parseFareCsv(kanji + ",1"));
 }
+
+TEST(FareCsv, NamesStoredOtherwiseThanWrittenAreReported)
+{
+    const std::string text = "# stops\n駅前,1\n本町〜駅−前,2\nNHK前,3\n\"ｶﾞｽ会社\n前\",4\n¥橋〜〜,5\n";
+    struct Want {
+        size_t row;
+        int line;
+        std::string stored;
+        bool widened;
+        std::vector<std::pair<std::string, std::string>> lookAlikes;
+    };
+    const std::vector<Want> asWritten = {
+        {1, 3, "本町～駅－前", false, {{"〜", "～"}, {"−", "－"}}},
+        {4, 7, "\\橋～～", false, {{"¥", "\\"}, {"〜", "～"}}},
+    };
+    const std::vector<Want> fullWidth = {
+        {1, 3, "本町～駅－前", false, {{"〜", "～"}, {"−", "－"}}},
+        {2, 4, "ＮＨＫ前", true, {}},
+        {3, 5, "ガス会社\n前", true, {}},
+        {4, 7, "￥橋～～", true, {{"〜", "～"}}},
+    };
+    for (const auto& [form, wants] : {std::pair{farecsv::NameForm::AsWritten, asWritten},
+                                      std::pair{farecsv::NameForm::FullWidth, fullWidth}}) {
+        std::vector<farecsv::NameChange> changes;
+        const std::vector<FareRow> rows = parseFareCsv(text, form, &changes);
+        ASSERT_EQ(changes.size(), wants.size());
+        for (size_t i = 0; i < wants.size(); ++i) {
+            SCOPED_TRACE(wants[i].stored);
+            EXPECT_EQ(changes[i].line, wants[i].line);
+            EXPECT_EQ(changes[i].column, 1);
+            EXPECT_EQ(changes[i].stored, wants[i].stored);
+            EXPECT_EQ(changes[i].widened, wants[i].widened);
+            EXPECT_EQ(changes[i].lookAlikes, wants[i].lookAlikes);
+            EXPECT_EQ(rows[wants[i].row].StopName, wants[i].stored);
+        }
+    }
+    // Widening counts towards the length limit: 40000 letters are 80000 bytes in full width.
+    EXPECT_THROW(parseFareCsv(std::string(40000, 'a') + ",1", farecsv::NameForm::FullWidth), CsvError);
+}
+
+TEST(FareCsv, TheWarningSaysWhatChanged)
+{
+    farecsv::NameChange c;
+    c.written = "¥橋〜−";
+    c.stored = "￥橋～－";
+    c.widened = true;
+    c.lookAlikes = {{"〜", "～"}, {"−", "－"}};
+    EXPECT_EQ(farecsv::nameChangeMessage(c),
+              "stop name \"¥橋〜−\" is stored as \"￥橋～－\" "
+              "(widened to full width; Shift-JIS stores \"〜\" as \"～\", \"−\" as \"－\")");
+    c.widened = false;
+    c.lookAlikes.resize(1);
+    EXPECT_EQ(farecsv::nameChangeMessage(c),
+              "stop name \"¥橋〜−\" is stored as \"￥橋～－\" (Shift-JIS stores \"〜\" as \"～\")");
+}

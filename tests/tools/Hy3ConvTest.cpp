@@ -154,3 +154,29 @@ TEST(Hy3Conv, BytesAfterTheLastRecordAreLeftOutWithAWarning)
     EXPECT_NE(r.err.find("warning: 4 bytes after the last record"), std::string::npos) << r.err;
     EXPECT_EQ(readFileBytes(dir.file("out.csv")), std::string(farecsv::kCsvHeader) + "\n駅前,1,150\n");
 }
+
+TEST(Hy3Conv, ReportsEveryNameItChangesAndWidensNamesOnRequest)
+{
+    TempDir dir;
+    const std::string csv = dir.write("in.csv", "# stops\n大沢1丁目,1,150\n本町〜駅前,2,160\n市役所前,3,170\n");
+    const std::string lookAlike = ": line 3, column 1: warning: stop name \"本町〜駅前\" is stored as "
+                                  "\"本町～駅前\" (Shift-JIS stores \"〜\" as \"～\")\n";
+
+    const RunResult plain = hy3conv({"to-hy3", csv, dir.file("plain.hy3")});
+    EXPECT_EQ(plain.code, kExitOk);
+    EXPECT_EQ(plain.err, "hy3conv: " + csv + lookAlike);
+    EXPECT_EQ(readFileBytes(dir.file("plain.hy3")),
+              fareFileBytes({stop("大沢1丁目", 1, 150), stop("本町～駅前", 2, 160), stop("市役所前", 3, 170)}));
+
+    for (const auto& args : std::vector<std::vector<std::string>>{{"to-hy3", "--full-width", csv, dir.file("wide.hy3")},
+                                                                   {"to-hy3", csv, dir.file("wide.hy3"), "--full-width"}}) {
+        const RunResult wide = hy3conv(args);
+        EXPECT_EQ(wide.code, kExitOk);
+        EXPECT_EQ(wide.err, "hy3conv: " + csv + ": line 2, column 1: warning: stop name \"大沢1丁目\" is stored as "
+                                "\"大沢１丁目\" (widened to full width)\n"
+                                "hy3conv: " + csv + lookAlike);
+        EXPECT_EQ(readFileBytes(dir.file("wide.hy3")),
+                  fareFileBytes({stop("大沢１丁目", 1, 150), stop("本町～駅前", 2, 160), stop("市役所前", 3, 170)}));
+    }
+    EXPECT_EQ(hy3conv({"to-csv", "--full-width", dir.file("wide.hy3"), dir.file("back.csv")}).code, kExitUsage);
+}

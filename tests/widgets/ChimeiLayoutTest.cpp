@@ -1,3 +1,4 @@
+#include "platform/ShiftJis.h"
 #include "widgets/ChimeiLayout.h"
 
 #include <gtest/gtest.h>
@@ -49,4 +50,29 @@ TEST(ChimeiLayout, CellPositionsOfTheExamples)
     EXPECT_EQ(xs(8, false), (std::vector<int>{0, 54, 108, 162, 216, 270, 324, 378}));
     EXPECT_EQ(xs(1, false), (std::vector<int>{188}));
     EXPECT_EQ(xs(1, true), (std::vector<int>{242}));
+}
+
+TEST(ChimeiLayout, PiecesNeverSplitADoubleByteCharacter)
+{
+    using Pieces = std::vector<std::string>;
+    struct Case { const char* name; Pieces pieces; };
+    const Case cases[] = {
+        {"系統設定", {"系", "統", "設", "定"}},
+        {"駅A", {"駅", "A"}},
+        {"AB駅", {"AB", "駅"}},
+        // A single byte shifts the pairing: each split character goes whole to the piece that
+        // holds its second byte.
+        {"?港南町二", {"?", "港", "南", "町", "二"}},
+        {"\t駅前", {"\t", "駅", "前"}},
+        // The single byte that shares a piece with a character's second byte is left out.
+        {"A駅B", {"A", "駅"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        Pieces got;
+        for (const std::string& p : chimeiPieces(platform::toShiftJis(c.name), 100))
+            got.push_back(platform::fromShiftJis(p));
+        EXPECT_EQ(got, c.pieces) << c.name;
+    }
+    EXPECT_EQ(chimeiPieces(platform::toShiftJis("駅前広場"), 2), (Pieces{"\x89\x77", "\x91\x4F"}));
 }

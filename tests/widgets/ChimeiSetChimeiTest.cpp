@@ -1,4 +1,6 @@
 // Whole names on the strip, the scroll on its timer, and the saved properties.
+#include "platform/Override.h"
+#include "platform/Services.h"
 #include "platform/VbColor.h"
 #include "tests/widgets/ChimeiTestSupport.h"
 #include "widgets/ChimeiLayout.h"
@@ -41,7 +43,7 @@ QImage expectedStrip(const std::string& name, bool prefix, int tsugiwaMode = 1)
 
 struct FakeClock {
     double now = 0;
-    void install(ChimeiCtl_C2& c) { c.setClockForTesting([this] { return now; }); }
+    platform::Override<std::function<double()>> installed{platform::services().ticks, [this] { return now; }};
 };
 
 const std::string kNine = "中央通り三丁目東口"; // 9 full-width characters: scrolls
@@ -59,7 +61,6 @@ TEST(ChimeiSetChimei, LaysNamesOutByTheTable)
     for (const Case& c : cases) {
         ChimeiCtl_C2 ctl;
         FakeClock clock;
-        clock.install(ctl);
         ctl.setTsugiwaMode(c.prefix ? 1 : 0);
         ctl.SetChimei(c.name);
         EXPECT_EQ(ctl.Picture1()->surface().image(), expectedStrip(c.name, c.prefix))
@@ -80,7 +81,6 @@ TEST(ChimeiSetChimei, StripWidthsAndWhichNamesScroll)
     for (const Case& c : cases) {
         ChimeiCtl_C2 ctl;
         FakeClock clock;
-        clock.install(ctl);
         ctl.setTsugiwaMode(c.prefix ? 2 : 0);
         ctl.SetChimei(c.name);
         EXPECT_EQ(ctl.Picture1()->width(), c.width) << c.name;
@@ -89,21 +89,62 @@ TEST(ChimeiSetChimei, StripWidthsAndWhichNamesScroll)
     }
 }
 
+// Names with half-width characters are widened before the layout: each character is one cell.
+TEST(ChimeiSetChimei, RealNamesShowEveryCharacterWhole)
+{
+    struct Case {
+        const char* name;
+        bool prefix;
+        std::vector<std::string> drawn;
+        std::vector<int> xs;
+        int width;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"大沢1丁目", false, {"大", "沢", "１", "丁", "目"}, {27, 108, 189, 270, 351}, 432, false},
+        {"港南町2丁目", false, {"港", "南", "町", "２", "丁", "目"}, {0, 75, 150, 225, 300, 375}, 432, false},
+        {"NHK前", false, {"Ｎ", "Ｈ", "Ｋ", "前"}, {27, 135, 243, 351}, 432, false},
+        {"ｶﾞｽ会社前", true, {"ガ", "ス", "会", "社", "前"}, {108, 175, 242, 309, 376}, 432, false},
+        {"中央通り3丁目東口", false, {"中", "央", "通", "り", "３", "丁", "目", "東", "口"},
+         {0, 54, 108, 162, 216, 270, 324, 378, 432}, 486, true},
+        {"市立図書館前", false, {"市", "立", "図", "書", "館", "前"}, {0, 75, 150, 225, 300, 375}, 432, false},
+        // A character with no full-width form still shifts the pairing, but no kanji is split:
+        // "二" would land at 459, off the strip.
+        {"\xEF\xBF\xBD港南町二", false, {"?", "港", "南", "町"}, {27, 135, 243, 351}, 432, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChimeiCtl_C2 ctl;
+        FakeClock clock;
+        ctl.setTsugiwaMode(c.prefix ? 1 : 0);
+        ctl.SetChimei(c.name);
+        std::vector<std::pair<int, QImage>> placed;
+        if (c.prefix)
+            placed.push_back({0, prefixPattern([](ChimeiCtl_C2& p) { p.setTsugiwaMode(1); })});
+        for (size_t i = 0; i < c.drawn.size(); ++i)
+            placed.push_back({c.xs[i], piecePattern(c.drawn[i])});
+        EXPECT_EQ(ctl.Picture1()->surface().image(), compose(c.width, kBack, placed));
+        EXPECT_EQ(!ctl.StopScroll(), c.scrolls);
+    }
+}
+
 TEST(ChimeiSetChimei, SingleByteNameWithPrefixLandsOverTsugi)
 {
+    // A letter is widened to one full-width cell; a character with no full-width form (one that
+    // has no Shift-JIS form either) stays one byte and lands over "次".
+    const auto prefix = prefixPattern([](ChimeiCtl_C2& c) { c.setTsugiwaMode(1); });
     ChimeiCtl_C2 ctl;
     ctl.setTsugiwaMode(1);
     ctl.SetChimei("A");
-    const QImage want = compose(432, kBack, {{0, prefixPattern([](ChimeiCtl_C2& c) { c.setTsugiwaMode(1); })},
-                                             {0, piecePattern("A")}});
-    EXPECT_EQ(ctl.Picture1()->surface().image(), want);
+    EXPECT_EQ(ctl.Picture1()->surface().image(), compose(432, kBack, {{0, prefix}, {242, piecePattern("Ａ")}}));
+    ctl.SetChimei("\xEF\xBF\xBD");
+    EXPECT_EQ(ctl.Picture1()->surface().image(), compose(432, kBack, {{0, prefix}, {0, piecePattern("?")}}));
 }
 
 TEST(ChimeiSetChimei, ScrollPositionFollowsTheTimeSinceTheScrollStarted)
 {
     ChimeiCtl_C2 ctl;
     FakeClock clock;
-    clock.install(ctl);
     ctl.SetChimei(kNine);
     ASSERT_FALSE(ctl.StopScroll());
     clock.now = 1000; // resting: ScrollStartWait 1500
@@ -136,7 +177,6 @@ TEST(ChimeiSetChimei, ANewNameEndsTheRunningScroll)
 {
     ChimeiCtl_C2 ctl;
     FakeClock clock;
-    clock.install(ctl);
     ctl.SetChimei(kNine);
     clock.now = 3000;
     ctl.ScrollStep();

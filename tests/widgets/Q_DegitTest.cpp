@@ -1,7 +1,8 @@
 // The digit control by its pixels: each cell is compared with a cell drawn on its own, the
 // unlit "8" with the expected character lit over it.
 #include "platform/TextSurface.h"
-#include "reslib/FormatDialog.h"
+#include "platform/Override.h"
+#include "reslib/Dialogs.h"
 #include "widgets/Q_Degit.h"
 
 #include <QCoreApplication>
@@ -203,8 +204,8 @@ TEST(Q_Degit, SettersRecordAndTheFormatDialogDoesNot)
     EXPECT_EQ(recorded, 3);
 
     int16_t seenKeta = -1, seenShift = -1;
-    reslib::setFormatDialogForTesting([&](QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& shift,
-                                          int16_t& fillZero) {
+    const platform::Override dialog(reslib::dialogs().format, [&](QWidget* owner, int16_t keta, int16_t& zeroMode,
+                                                                  int16_t& shift, int16_t& fillZero) {
         EXPECT_EQ(owner, d.hwnd());
         seenKeta = keta;
         seenShift = shift;
@@ -214,7 +215,6 @@ TEST(Q_Degit, SettersRecordAndTheFormatDialogDoesNot)
         return 1;
     });
     EXPECT_EQ(d.ShowSetDlg(), 1);
-    reslib::setFormatDialogForTesting({});
     EXPECT_EQ(seenKeta, 4);
     EXPECT_EQ(seenShift, 1);
     EXPECT_EQ(d.ZeroMode(), 1);

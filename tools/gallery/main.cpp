@@ -3,13 +3,13 @@
 //   tvn-gallery [output folder]   (default: gallery)
 #include "Sheet.h"
 
-#include "platform/FontRules.h"
-#include "platform/Fonts.h"
+#include "platform/Override.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
 #include "platform/TextSurface.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
 
-#include <QApplication>
 #include <QDir>
 #include <cstdio>
 #include <functional>
@@ -118,11 +118,12 @@ void chimeiSheet(const QString& dir)
 
     // A twelve-character name at moments of its scroll (Speed 5: 125 pixels a second).
     std::vector<QImage> frames;
+    double now = 0;
+    const platform::Override clock(platform::services().ticks, [&now] { return now; });
     for (double t : {0.0, 2500.0, 4500.0, 7500.0}) {
         ChimeiCtl_C2 c;
         c.setBackColor(0x00202020);
-        double now = 0;
-        c.setClockForTesting([&now] { return now; });
+        now = 0;
         c.SetChimei("中央通り三丁目バス営業所");
         now = t;
         c.ScrollStep();
@@ -137,11 +138,7 @@ void chimeiSheet(const QString& dir)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::loadFontRules();
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
+    const auto app = platform::startRuntime(argc, argv, {.offscreen = true});
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "tvn-gallery: cannot create %s\n", qPrintable(dir));

@@ -2,7 +2,9 @@
 
 #include "platform/ShiftJis.h"
 #include "tools/hy3conv/CsvReader.h"
+#include "widgets/FullWidth.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace farecsv {
@@ -69,31 +71,46 @@ size_t utf8Length(std::string_view s, size_t i)
     return n;
 }
 
-// Checks the name character by character, so the one without a Shift-JIS form can be named.
-void checkName(const CsvField& f)
+// Checks the name character by character, so the one without a Shift-JIS form can be named,
+// and returns the name the fare file holds; `change` tells how it differs from the table's.
+std::string storedName(const CsvField& f, NameForm form, NameChange& change)
 {
-    const std::string_view s = f.text;
+    const std::string s = form == NameForm::FullWidth ? toFullWidth(f.text) : f.text;
+    std::string stored;
     for (size_t i = 0; i < s.size();) {
         const size_t n = utf8Length(s, i);
         if (n == 0)
             throw CsvError(f.line, f.column, "stop name: not valid UTF-8");
-        const std::string_view ch = s.substr(i, n);
-        if (ch != "?" && platform::toShiftJis(ch) == "?")
-            throw CsvError(f.line, f.column, "stop name: \"" + std::string(ch) + "\" has no Shift-JIS form");
+        const std::string ch = s.substr(i, n);
+        const std::string sjis = platform::toShiftJis(ch);
+        if (ch != "?" && sjis == "?")
+            throw CsvError(f.line, f.column, "stop name: \"" + ch + "\" has no Shift-JIS form");
+        const std::string back = platform::fromShiftJis(sjis);
+        if (back != ch && std::find(change.lookAlikes.begin(), change.lookAlikes.end(),
+                                    std::pair{ch, back}) == change.lookAlikes.end())
+            change.lookAlikes.emplace_back(ch, back);
+        stored += back;
         i += n;
     }
-    const size_t bytes = platform::toShiftJis(s).size();
+    const size_t bytes = platform::toShiftJis(stored).size();
     if (bytes > 0xFFFF)
         throw CsvError(f.line, f.column,
                        "stop name: " + std::to_string(bytes) + " bytes in Shift-JIS, at most 65535 fit");
+    change.line = f.line;
+    change.column = f.column;
+    change.written = f.text;
+    change.stored = stored;
+    change.widened = s != f.text;
+    return stored;
 }
 
-FareRow parseRow(const CsvRecord& rec)
+FareRow parseRow(const CsvRecord& rec, NameForm form, std::vector<NameChange>* changes)
 {
     FareRow row;
-    const CsvField& name = rec.fields.front();
-    checkName(name);
-    row.StopName = name.text;
+    NameChange change;
+    row.StopName = storedName(rec.fields.front(), form, change);
+    if (changes && change.stored != change.written)
+        changes->push_back(std::move(change));
     if (rec.fields.size() < 2 || trimmed(rec.fields[1].text).empty())
         throw CsvError(rec.line, kTicketColumn, "ticket number: missing");
     row.TicketNumber = parseInt16(rec.fields[1]);
@@ -110,7 +127,20 @@ FareRow parseRow(const CsvRecord& rec)
 
 } // namespace
 
-std::vector<FareRow> parseFareCsv(std::string_view text)
+std::string nameChangeMessage(const NameChange& change)
+{
+    std::string why;
+    if (change.widened)
+        why = "widened to full width";
+    for (size_t i = 0; i < change.lookAlikes.size(); ++i) {
+        const auto& [written, stored] = change.lookAlikes[i];
+        why += i == 0 ? (why.empty() ? "Shift-JIS stores " : "; Shift-JIS stores ") : ", ";
+        why += "\"" + written + "\" as \"" + stored + "\"";
+    }
+    return "stop name \"" + change.written + "\" is stored as \"" + change.stored + "\" (" + why + ")";
+}
+
+std::vector<FareRow> parseFareCsv(std::string_view text, NameForm form, std::vector<NameChange>* changes)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") // a byte-order mark, as spreadsheets write
         text.remove_prefix(3);
@@ -120,7 +150,7 @@ std::vector<FareRow> parseFareCsv(std::string_view text)
     for (const CsvRecord& rec : records) {
         if (rows.size() == static_cast<size_t>(kTableRows))
             throw CsvError(rec.line, kNameColumn, "more than 301 rows");
-        rows.push_back(parseRow(rec));
+        rows.push_back(parseRow(rec, form, changes));
     }
     return rows;
 }

@@ -13,18 +13,23 @@ namespace farecsv {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hy3conv to-hy3 IN.csv OUT.hy3\n"
+    "usage: hy3conv to-hy3 [--full-width] IN.csv OUT.hy3\n"
     "       hy3conv to-csv IN.hy3 OUT.csv\n"
     "CSV lines: stop name, ticket number, fares 1..150 (UTF-8; fares left off at the end are 0;\n"
     "lines beginning with '#' are comments). The output file is written only if the whole\n"
-    "input converts.\n";
+    "input converts. Every stop name stored otherwise than written is reported; --full-width\n"
+    "stores half-width letters, digits, signs, spaces and katakana in their full-width forms.\n";
 
 constexpr const char* kReplacementChar = "\xEF\xBF\xBD";
 
-void toHy3(const std::string& in, const std::string& outPath)
+void toHy3(const std::string& in, const std::string& outPath, NameForm form, std::ostream& err)
 {
-    const std::vector<FareRow> rows = parseFareCsv(readFileBytes(in));
+    std::vector<NameChange> changes;
+    const std::vector<FareRow> rows = parseFareCsv(readFileBytes(in), form, &changes);
     writeFileAtomically(outPath, fareFileBytes(rows));
+    for (const NameChange& c : changes)
+        err << "hy3conv: " << in << ": line " << c.line << ", column " << c.column
+            << ": warning: " << nameChangeMessage(c) << '\n';
 }
 
 void toCsv(const std::string& in, const std::string& outPath, std::ostream& err)
@@ -73,15 +78,23 @@ int runHy3conv(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << kUsage;
         return kExitOk;
     }
-    if (args.size() != 3 || (args[0] != "to-hy3" && args[0] != "to-csv")) {
+    std::vector<std::string> files;
+    NameForm form = NameForm::AsWritten;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--full-width" && args[0] == "to-hy3")
+            form = NameForm::FullWidth;
+        else
+            files.push_back(args[i]);
+    }
+    if (files.size() != 2 || (args[0] != "to-hy3" && args[0] != "to-csv")) {
         err << kUsage;
         return kExitUsage;
     }
-    const std::string& in = args[1];
-    const std::string& outPath = args[2];
+    const std::string& in = files[0];
+    const std::string& outPath = files[1];
     try {
         if (args[0] == "to-hy3")
-            toHy3(in, outPath);
+            toHy3(in, outPath, form, err);
         else
             toCsv(in, outPath, err);
     } catch (const CsvError& e) {
