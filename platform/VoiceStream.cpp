@@ -36,6 +36,9 @@ bool VoiceStream::push(const int16_t* samples, std::size_t count)
         if (cancelled())
             return false;
         const int16_t s = samples[i];
+        sounding_ = sounding_ || s != 0;
+        if (!sounding_)
+            continue;
         put(static_cast<int16_t>((previous_ + s) / 2));
         put(s);
         previous_ = s;

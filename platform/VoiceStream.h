@@ -20,8 +20,9 @@ public:
     /// of the mixer.
     explicit VoiceStream(std::size_t capacityFrames = std::size_t{1} << 16);
 
-    /// Producer: appends samples, each becoming two frames (the second one interpolated);
-    /// waits while the ring is full. False as soon as the stream is cancelled.
+    /// Producer: appends samples, each becoming two frames (the first one interpolated);
+    /// waits while the ring is full. The silence before the first sound is dropped, so that
+    /// the voice starts as soon as it can. False as soon as the stream is cancelled.
     bool push(const int16_t* samples, std::size_t count);
     /// Producer: no more samples will come.
     void finish();
@@ -44,6 +45,7 @@ private:
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
     int16_t previous_ = 0; // producer's last sample, for the interpolated frame
+    bool sounding_ = false; // producer: the first non-silent sample has come
 };
 
 } // namespace platform

@@ -11,8 +11,9 @@ using platform::VoiceStream;
 TEST(VoiceStream, EachSampleBecomesTwoStereoFramesTheFirstInterpolated)
 {
     VoiceStream s(16);
-    const int16_t in[] = {100, 300, -100};
-    ASSERT_TRUE(s.push(in, 3));
+    const int16_t in[] = {0, 0, 100, 300, -100};
+    ASSERT_TRUE(s.push(in, 2)); // the silence before the voice is dropped
+    ASSERT_TRUE(s.push(in + 2, 3));
     EXPECT_FALSE(s.finished());
     int16_t out[16] = {};
     ASSERT_EQ(s.pull(out, 8), 6u);
@@ -30,7 +31,7 @@ TEST(VoiceStream, TheProducerWaitsForRoomAndTheRingWraps)
     VoiceStream s(8);
     std::vector<int16_t> in(64);
     for (size_t i = 0; i < in.size(); ++i)
-        in[i] = static_cast<int16_t>(i * 10);
+        in[i] = static_cast<int16_t>(i * 10 + 10);
     std::thread producer([&] {
         s.push(in.data(), in.size());
         s.finish();
