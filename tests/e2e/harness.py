@@ -33,10 +33,11 @@ class Session:
         self.root = self.d.screen().root
         self.app = None
 
-    def start(self, *args):
+    def start(self, *args, env_extra=None):
         env = dict(os.environ)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
+        env.update(env_extra or {})
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env)
         return self.app
