@@ -150,7 +150,7 @@ int32_t countLines(std::string_view text)
     while (i < text.size()) {
         if (text[i] == '\r' || text[i] == '\n') {
             ++lines;
-            i += (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            i += (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? size_t{2} : size_t{1};
             lineStart = i;
         } else {
             ++i;
