@@ -7,7 +7,7 @@ import sys
 import time
 
 from harness import Session, check
-from test_board import BOARD, PANEL, read_digit, wait_digit
+from test_board import BOARD, PANEL, read_digit, set_route_12, wait_digit
 
 
 
@@ -33,18 +33,7 @@ def main(exe, samples):
 
         tape_next = at(139 + 44 + 19, 84 + 15 + 23)
 
-        s.click(*at(62, 146), double=True)
-        time.sleep(0.2)
-
-        def key(kx, ky):  # keypad keys sit in the keypad frame at (2, -4)
-            s.click(*at(2 + kx + 15, -4 + ky + 13))
-
-        key(54, 121)  # 系統
-        key(22, 93)   # 1
-        key(54, 93)   # 2
-        key(86, 121)  # 区間
-        key(22, 93)   # 1
-        s.click(*at(2 + 22 + 46, -4 + 150 + 10))  # リセット
+        set_route_12(s, at)
         check(wait_digit(s, 1, "170", 8.0) == "170", "route 12 is set: ticket 1 pays 170")
 
         # Entries 1 and 2 greet and explain the fare; entry 3 announces the next stop, linked.
