@@ -5,6 +5,7 @@
 #include "platform/Placement.h"
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"
+#include "settings/mdlIniIoEx.h"
 
 void Form1::Form_Load()
 {
@@ -23,4 +24,6 @@ void Form1::Form_Load()
     const QRect client = rect();
     platform::applyWindowRegion(this, platform::roundRectRegion(0, 0, client.width(), client.height(), 12, 12));
     update();
+
+    mdlIniIoEx::LoadSettings(app_);
 }

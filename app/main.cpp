@@ -4,6 +4,7 @@
 #include "platform/QtServices.h"
 #include "platform/Runtime.h"
 #include "platform/SdlSoundMixer.h"
+#include "sound/mdlQ_Tape.h"
 
 int main(int argc, char** argv)
 {
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installQtServices();
     platform::ScopedSoundMixer sound; // the audio device, open until main returns
-    platform::installJapaneseSpeech();
+    platform::installJapaneseSpeech(mdlQ_Tape::VoiceSettingsFile());
 
     AppWindows app;
     app.form1().Form_Load();

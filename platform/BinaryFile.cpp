@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -53,6 +54,24 @@ void testOpenForReading(const std::string& path)
     std::fclose(openChecked(path, "rb", true));
 }
 
+std::string readFileHead(const std::string& path, size_t maxBytes)
+{
+    std::FILE* f = openChecked(path, "rb", true);
+    std::string bytes;
+    char buf[16 * 1024];
+    while (bytes.size() < maxBytes) {
+        const size_t got = std::fread(buf, 1, std::min(sizeof buf, maxBytes - bytes.size()), f);
+        bytes.append(buf, got);
+        if (got == 0)
+            break;
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        throw AppError(err::DeviceIO);
+    return bytes;
+}
+
 BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb", true))
 {
     // Files are read in many small pieces: a larger buffer than the default saves most
@@ -88,6 +107,17 @@ bool BinaryReader::read(void* dst, size_t n)
         return false;
     }
     return true;
+}
+
+bool BinaryReader::atEnd()
+{
+    if (failed_ || !f_)
+        return false;
+    const int c = std::fgetc(f_);
+    if (c == EOF)
+        return !std::ferror(f_);
+    std::ungetc(c, f_);
+    return false;
 }
 
 bool BinaryReader::readUInt16(uint16_t& v)

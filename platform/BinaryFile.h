@@ -11,6 +11,9 @@ namespace platform {
 /// Opens `path` for reading and closes it again; throws the open error (53, 76, 75, 52).
 void testOpenForReading(const std::string& path);
 
+/// The file's bytes, at most `maxBytes` of them from its start; throws the open error or 57.
+std::string readFileHead(const std::string& path, size_t maxBytes);
+
 class BinaryReader {
 public:
     /// Opens for byte-wise reading; throws AppError on failure.
@@ -26,6 +29,9 @@ public:
     bool readInt32(int32_t& v);
     /// A 16-bit byte count, then that many bytes.
     bool readCountedBytes(std::string& bytes);
+    /// Whether the file has no more bytes to read (false after a device error: the next read
+    /// reports it).
+    bool atEnd();
     bool failed() const { return failed_; }
     /// The error for the failure: 62 at the end of the file, 57 for a device error.
     int failureError() const { return failError_; }

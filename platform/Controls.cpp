@@ -2,10 +2,15 @@
 
 #include "platform/VbColor.h"
 
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 namespace platform {
 
@@ -17,7 +22,20 @@ QString indexedName(const char* name, int index)
 void nameControl(QWidget* w, const QString& objectName, const QString& accessibleName)
 {
     w->setObjectName(objectName);
+    // A label without a name of its own reads what it shows: a name fixed to its first
+    // caption would go on reading that caption after the label shows another.
+    if (const auto* l = qobject_cast<QLabel*>(w); l && !accessibleName.isEmpty() && l->text() == accessibleName) {
+        w->setAccessibleName(QString());
+        return;
+    }
     w->setAccessibleName(accessibleName.isEmpty() ? objectName : accessibleName);
+}
+
+void nameField(QLabel* field, const QString& objectName, const QString& purpose)
+{
+    field->setObjectName(objectName);
+    field->setAccessibleName(QString());
+    field->setAccessibleDescription(purpose);
 }
 
 void place(QWidget* w, int x, int y, int width, int height)
@@ -43,17 +61,12 @@ void setForeColor(QWidget* w, uint32_t colour)
     w->setPalette(p);
 }
 
-void setButtonColor(QPushButton* b, uint32_t colour)
+void ColourButton::setColour(uint32_t colour)
 {
-    b->setProperty("vbColor", QVariant::fromValue(colour));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
-                                    "QPushButton:pressed { border: 2px inset #404040; }")
-                         .arg(fromVbColor(colour).name()));
-}
-
-uint32_t buttonColor(const QPushButton* b)
-{
-    return b->property("vbColor").value<uint32_t>();
+    colour_ = colour;
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                                 "QPushButton:pressed { border: 2px inset #404040; }")
+                      .arg(fromVbColor(colour).name()));
 }
 
 void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore)
@@ -66,7 +79,7 @@ void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore)
                               fromVbColor(back).darker(125).name()));
 }
 
-Frame::Frame(QWidget* parent, const QString& caption) : QFrame(parent), caption_(caption) {}
+Frame::Frame(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {}
 
 void Frame::setCaption(const QString& caption)
 {
@@ -108,6 +121,65 @@ void WrapButton::paintEvent(QPaintEvent*)
     p.drawControl(QStyle::CE_PushButton, opt);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+SelectorButton::SelectorButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setCheckable(true);
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void SelectorButton::checkStateSet()
+{
+    QPushButton::checkStateSet();
+    setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    update();
+}
+
+void SelectorButton::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    const bool ahead = key == Qt::Key_Down || key == Qt::Key_Right;
+    QButtonGroup* g = group();
+    if (!g || !(back || ahead)) {
+        QPushButton::keyPressEvent(e);
+        return;
+    }
+    const QList<QAbstractButton*> all = g->buttons();
+    const qsizetype n = all.size();
+    const qsizetype at = all.indexOf(this);
+    for (qsizetype step = 1; step < n; ++step) {
+        QAbstractButton* next = all[((at + (back ? -step : step)) % n + n) % n];
+        if (next->isEnabled() && next->isVisible()) {
+            next->click();
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void SelectorButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool pressed = isChecked() || isDown();
+    const QPalette& pal = palette();
+    const QColor face = pal.color(QPalette::Button);
+    const QBrush fill(pressed ? face.darker(125) : face);
+    qDrawWinButton(&p, rect(), pal, pressed, &fill);
+    QRect text = rect().adjusted(4, 2, -4, -2);
+    if (pressed)
+        text.translate(1, 1);
+    p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, this->text());
+    if (hasFocus() && isChecked()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 } // namespace platform

@@ -16,9 +16,8 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::create(const Japanes
     std::unique_ptr<EspeakVoice> voice = EspeakVoice::start(options.voice);
     if (!voice)
         return nullptr;
-    std::string settings = options.settingsFile.empty() ? voiceSettingsFile() : options.settingsFile;
     return std::unique_ptr<JapaneseSpeechEngine>(
-        new JapaneseSpeechEngine(std::move(reader), std::move(voice), std::move(settings)));
+        new JapaneseSpeechEngine(std::move(reader), std::move(voice), options.settingsFile));
 }
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, std::unique_ptr<EspeakVoice> voice,
@@ -90,9 +89,13 @@ void JapaneseSpeechEngine::loadUserReadings(const std::string& path)
     reader_->setUserReadings(bytes ? parseUserReadings(*bytes) : std::vector<Reading>{});
 }
 
-void installJapaneseSpeech()
+void installJapaneseSpeech(const std::string& settingsFile)
 {
-    services().speech = []() -> std::unique_ptr<SpeechEngine> { return JapaneseSpeechEngine::create(); };
+    services().speech = [settingsFile]() -> std::unique_ptr<SpeechEngine> {
+        JapaneseSpeechOptions options;
+        options.settingsFile = settingsFile;
+        return JapaneseSpeechEngine::create(options);
+    };
 }
 
 } // namespace platform

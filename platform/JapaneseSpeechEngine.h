@@ -13,7 +13,7 @@ namespace platform {
 struct JapaneseSpeechOptions {
     std::string dictionary = KanaReader::kDefaultDictionary;
     std::string voice = "ja";
-    /// The voice's settings file; empty: voiceSettingsFile().
+    /// The voice's own settings file; empty: none, the voice keeps its defaults.
     std::string settingsFile;
 };
 
@@ -46,7 +46,8 @@ private:
     VoiceParams params_;
 };
 
-/// Makes JapaneseSpeechEngine::create() the engine's maker (platform::services().speech).
-void installJapaneseSpeech();
+/// Makes JapaneseSpeechEngine::create() the engine's maker (platform::services().speech), with
+/// the voice's settings in settingsFile.
+void installJapaneseSpeech(const std::string& settingsFile);
 
 } // namespace platform

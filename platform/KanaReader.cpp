@@ -1,10 +1,12 @@
 #include "platform/KanaReader.h"
 
 #include "platform/JapaneseNumbers.h"
+#include "platform/Utf8.h"
 
 #include <QString>
 #include <mecab.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -13,23 +15,9 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t charLength(std::string_view s, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const std::size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
-    return i + n <= s.size() ? n : 1;
-}
+std::size_t charLength(std::string_view s, std::size_t i) { return std::max<std::size_t>(1, decodeUtf8At(s, i).second); }
 
-char32_t codePoint(std::string_view c)
-{
-    const auto lead = static_cast<unsigned char>(c[0]);
-    if (c.size() == 1)
-        return lead;
-    char32_t cp = lead & (0x7Fu >> c.size());
-    for (std::size_t k = 1; k < c.size(); ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(c[k]) & 0x3Fu);
-    return cp;
-}
+char32_t codePoint(std::string_view c) { return decodeUtf8At(c, 0).first; }
 
 // The analyser's feature number n (0-based), or empty.
 std::string_view feature(std::string_view features, int n)

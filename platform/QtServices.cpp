@@ -18,7 +18,7 @@ public:
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(QString::fromStdString(m.title));
-        box.setText(QString::fromStdString(m.text).replace("\r\n", "\n"));
+        box.setText(QString::fromStdString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         switch (m.icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;

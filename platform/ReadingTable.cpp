@@ -1,6 +1,7 @@
 #include "platform/ReadingTable.h"
 
 #include "platform/ShiftJis.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,37 +12,8 @@ namespace {
 // The code point at text[i] and its length; a broken sequence reads as one byte of U+FFFD.
 std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t i)
 {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (n == 0 || i + n > text.size())
-        return {U'\uFFFD', 1};
-    char32_t cp = n == 1 ? lead : static_cast<char32_t>(lead & (0x7Fu >> n));
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return {U'\uFFFD', 1};
-        cp = (cp << 6) | (b & 0x3Fu);
-    }
-    return {cp, n};
-}
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    const auto [cp, n] = decodeUtf8At(text, i);
+    return n == 0 ? std::pair<char32_t, std::size_t>{U'\uFFFD', 1} : std::pair<char32_t, std::size_t>{cp, n};
 }
 
 std::string_view trimmed(std::string_view s)

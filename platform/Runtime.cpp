@@ -3,7 +3,25 @@
 #include "platform/FontRules.h"
 #include "platform/Fonts.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace platform {
+namespace {
+
+// Qt's own texts (the choosers, the standard buttons) in Japanese whatever the user's locale:
+// the program's texts are Japanese, and no dialog may read in another language. Without the
+// translations installed, Qt's texts stay English.
+void installQtTranslations(QApplication& app)
+{
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+} // namespace
 
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options)
 {
@@ -15,6 +33,7 @@ std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const Runtime
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutions();
+    installQtTranslations(*app);
     return app;
 }
 

@@ -15,7 +15,7 @@ struct RuntimeOptions {
 };
 
 /// Sets up the runtime: the font rules, the application object, the Fusion style, the face
-/// substitutions. argc and argv must outlive the application object.
+/// substitutions and Qt's own texts in Japanese. argc and argv must outlive the application object.
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options = {});
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ShiftJis.h"
 
+#include "platform/Utf8.h"
+
 #include <array>
 #include <cstdint>
 #include <cerrno>
@@ -185,34 +187,6 @@ std::string fromShiftJis(std::string_view sjis)
 {
     thread_local Cp932Decoder decoder;
     return decoder.decode(sjis);
-}
-
-bool isUtf8(std::string_view bytes)
-{
-    for (size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const size_t n = utf8SequenceLength(lead);
-        if (n == 1) {
-            if (lead >= 0x80)
-                return false;
-            ++i;
-            continue;
-        }
-        if (i + n > bytes.size())
-            return false;
-        uint32_t cp = lead & (0x7Fu >> n);
-        for (size_t k = 1; k < n; ++k) {
-            const auto b = static_cast<unsigned char>(bytes[i + k]);
-            if ((b & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        static constexpr uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n;
-    }
-    return true;
 }
 
 std::string textOfUserFile(std::string_view bytes)

@@ -1,28 +1,14 @@
 #include "platform/VoiceSettings.h"
 
-#include "platform/ExePath.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
 
 namespace platform {
 namespace {
-
-// Beside the executable when that folder may be written, else the user's configuration
-// folder named after the executable.
-QString settingsFolder()
-{
-    const QString exeDir = QString::fromStdString(exeFolder());
-    if (QFileInfo(exeDir).isWritable())
-        return exeDir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-           QString::fromStdString(exeBaseName());
-}
 
 int intValue(const QSettings& ini, const char* key, int fallback)
 {
@@ -33,14 +19,10 @@ int intValue(const QSettings& ini, const char* key, int fallback)
 
 } // namespace
 
-std::string voiceSettingsFile()
-{
-    return (settingsFolder() + QLatin1Char('/') + QString::fromStdString(exeBaseName()) + QStringLiteral("-voice.ini"))
-        .toStdString();
-}
-
 VoiceParams loadVoiceParams(const std::string& path)
 {
+    if (path.empty())
+        return {};
     const QSettings ini(QString::fromStdString(path), QSettings::IniFormat);
     VoiceParams p;
     p.rate = intValue(ini, "voice/rate", p.rate);
@@ -58,6 +40,8 @@ VoiceParams loadVoiceParams(const std::string& path)
 
 bool saveVoiceParams(const std::string& path, const VoiceParams& params)
 {
+    if (path.empty())
+        return false;
     const QString file = QString::fromStdString(path);
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings ini(file, QSettings::IniFormat);

@@ -7,13 +7,12 @@
 
 namespace platform {
 
-/// "<exe name>-voice.ini" in the folder the settings file lives in.
-std::string voiceSettingsFile();
-
-/// The values stored in the file, each brought into its range; defaults for what it lacks.
+/// The values stored in the file, each brought into its range; defaults for what it lacks (all
+/// of them for an empty path).
 VoiceParams loadVoiceParams(const std::string& path);
 
-/// Writes the values; false when the file could not be written.
+/// Writes the values, making the file's folder first; false when the file could not be
+/// written (or the path is empty).
 bool saveVoiceParams(const std::string& path, const VoiceParams& params);
 
 } // namespace platform

@@ -15,26 +15,50 @@ WindowDrag::WindowDrag(QWidget* window, QWidget* surface) : QObject(window), win
 
 void WindowDrag::begin(const QPoint& at)
 {
+    // A press can be handled after its release (input waits while the lamp test runs), and a
+    // very short click is released before anything moves: a window manager's move begun now
+    // would then follow the pointer with no release to end it.
+    pending_ = true;
+    pressAt_ = at;
+}
+
+void WindowDrag::start(const QPoint& now)
+{
+    // The window manager moves the window from where the pointer is now: the way the pointer
+    // came before its first motion (a pixel or two) is not made up.
     QWindow* handle = window_->windowHandle();
     if (handle && handle->startSystemMove())
         return;
     // No window manager to move it: follow the mouse ourselves.
     manual_ = true;
-    grabOffset_ = at - window_->frameGeometry().topLeft();
+    grabOffset_ = pressAt_ - window_->frameGeometry().topLeft();
     window_->grabMouse();
+    window_->move(now - grabOffset_);
 }
 
 bool WindowDrag::eventFilter(QObject* watched, QEvent* e)
 {
     switch (e->type()) {
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+        const auto* m = static_cast<QMouseEvent*>(e);
         if (manual_) {
-            window_->move(static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - grabOffset_);
+            window_->move(m->globalPosition().toPoint() - grabOffset_);
             return true;
         }
+        if (pending_) {
+            pending_ = false;
+            if (m->buttons() & Qt::LeftButton) {
+                start(m->globalPosition().toPoint());
+                return true;
+            }
+        }
         break;
+    }
     case QEvent::MouseButtonRelease:
-        if (manual_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+            break;
+        pending_ = false;
+        if (manual_) {
             manual_ = false;
             window_->releaseMouse();
             return true;

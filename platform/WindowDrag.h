@@ -13,15 +13,20 @@ class WindowDrag : public QObject {
 public:
     /// Lets the user drag `window` with the left button on `surface` (the window itself or a child).
     WindowDrag(QWidget* window, QWidget* surface);
-    /// Starts a drag now, as a left-button press on the surface at global position `at` does.
+    /// A left-button press on the surface at global position `at`: the drag starts with the
+    /// first motion while the left button is still held, and not at all when it is released first.
     void begin(const QPoint& at);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void start(const QPoint& now);
+
     QWidget* window_;
+    bool pending_ = false;
     bool manual_ = false;
+    QPoint pressAt_;
     QPoint grabOffset_;
 };
 

@@ -19,7 +19,7 @@ QStringList nameFilters(const std::string& filter)
             patterns << QString::fromStdString(caseInsensitivePattern(p));
         if (patterns.isEmpty())
             continue;
-        out << QStringLiteral("%1 (%2)").arg(QString::fromStdString(pair.description), patterns.join(' '));
+        out << QStringLiteral("%1 (%2)").arg(QString::fromStdString(pair.description), patterns.join(u' '));
     }
     return out;
 }

@@ -78,8 +78,10 @@ FareLoad DataIo::LoadFareFile(const std::string& path)
 {
     platform::testOpenForReading(path);
     platform::BinaryReader in(path);
+    // A file without a single byte reads as the count 0, as a byte-wise read of a count at
+    // the end of a file gives; a file that ends inside its count is short.
     int16_t n = 0;
-    if (!in.readInt16(n))
+    if (!in.atEnd() && !in.readInt16(n))
         throw AppError(in.failureError());
     if (n == 0)
         return {false, kMsgNoRows};

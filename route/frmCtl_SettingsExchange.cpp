@@ -2,6 +2,7 @@
 #include "route/frmCtl.h"
 
 #include "platform/AppError.h"
+#include "platform/ControlValues.h"
 #include "platform/Placement.h"
 
 #include <QCheckBox>
@@ -20,22 +21,6 @@ int16_t to16(int32_t v)
     return static_cast<int16_t>(v);
 }
 
-// A value the slider cannot hold is refused, as a control refuses an invalid property.
-void setSlider(QScrollBar* s, int16_t v)
-{
-    if (v < s->minimum() || v > s->maximum())
-        throw AppError(err::InvalidProperty);
-    s->setValue(v);
-}
-
-// A check box holds 0 or 1 (2 would be its grey state, which these never use).
-void setChecked(QAbstractButton* b, int16_t v)
-{
-    if (v < 0 || v > 2)
-        throw AppError(err::InvalidProperty);
-    b->setChecked(v != 0);
-}
-
 } // namespace
 
 CtrlDataInfo frmCtl::GetCtrlDataInfo() const
@@ -44,8 +29,8 @@ CtrlDataInfo frmCtl::GetCtrlDataInfo() const
     c.BackPanel = BackPanel;
     c.ScrollSpeed = HScroll1[0]->value();
     c.ScrollStartWait = HScroll1[1]->value();
-    c.LateNight = Check2->isChecked() ? 1 : 0;
-    c.PreviewOpen = Check4->isChecked() ? 1 : 0;
+    c.LateNight = platform::checkState(Check2);
+    c.PreviewOpen = platform::checkState(Check4);
     c.Left = pixelsToTwips(x());
     c.Top = pixelsToTwips(y());
     return c;
@@ -56,10 +41,10 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& c)
     platform::cancelPlacement(this); // a stored position replaces the start-up placement
     move(twipsToPixels(c.Left), y());
     move(x(), twipsToPixels(c.Top));
-    setSlider(HScroll1[0], to16(c.ScrollSpeed));
-    setSlider(HScroll1[1], to16(c.ScrollStartWait));
+    platform::setSliderValue(HScroll1[0], to16(c.ScrollSpeed));
+    platform::setSliderValue(HScroll1[1], to16(c.ScrollStartWait));
     BackPanel = c.BackPanel;
-    setChecked(Check4, c.PreviewOpen);
-    setChecked(Check2, c.LateNight);
+    platform::setCheckState(Check4, c.PreviewOpen);
+    platform::setCheckState(Check2, c.LateNight);
     Frame1_DblClick(BackPanel);
 }

@@ -49,15 +49,14 @@ frmOption::frmOption(AppWindows& app)
     pageGroup_->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
         const QString caption = QString::fromUtf8(kPageSelectors[i]);
-        auto* b = new platform::WrapButton(caption, this);
+        auto* b = new platform::SelectorButton(caption, this);
         nameControl(b, indexedName("Option1", i), caption.simplified());
         place(b, 6, i == 0 ? 3 : 4 + 56 * i, 83, 56);
-        b->setCheckable(true);
         pageGroup_->addButton(b, i);
         connect(b, &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[static_cast<size_t>(i)] = b;
 
-        auto* page = new platform::Frame(this, QString::fromUtf8(kPageCaptions[i]));
+        auto* page = new platform::Frame(QString::fromUtf8(kPageCaptions[i]), this);
         nameControl(page, indexedName("Frame1", i), QString::fromUtf8(kPageCaptions[i]));
         place(page, 97, 5, 533, 333);
         setDialogPalette(page);
@@ -109,7 +108,7 @@ void frmOption::Form_Load()
 void frmOption::AddComboItem()
 {
     Combo2->clear();
-    for (const std::string& text : panel::labelStyleListTexts())
+    for (const std::string& text : labelStyleListTexts())
         Combo2->addItem(QString::fromStdString(text));
     Combo2->setCurrentIndex(0);
 }

@@ -2,6 +2,7 @@
 // The options dialog "オプション": six pages of settings chosen by the buttons on its left.
 // Its controls are the live settings: the other windows read them when they need them.
 #include "settings/PreviewDigit.h"
+#include "settings/SettingsRecords.h"
 
 #include <QDialog>
 #include <array>
@@ -17,7 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-namespace platform { class Frame; class WrapButton; }
+namespace platform { class ColourButton; class Frame; class SelectorButton; }
 
 class frmOption : public QDialog {
     Q_OBJECT
@@ -40,12 +41,17 @@ public:
     /// The folder chooser; the default path is accepted and not used.
     std::string GetPathString(const std::string& strDefPath);
     /// The colour chooser for one colour button: a choice becomes the button's colour.
-    void GetBtnColor(QPushButton* objBtn);
+    void GetBtnColor(platform::ColourButton* objBtn);
     /// Fills the label-style list with the 12 styles and selects the first.
     void AddComboItem();
     /// Applies the look settings of pages 1 to 3 to the display panel: labels, digit colours,
     /// stop-name display, then the backlight state in force.
     void SetProp();
+    /// Every page's controls as the six settings records.
+    OptionInfo GetOptionInfo() const;
+    /// Puts the six records into the controls, with the reactions of a user's clicks, and
+    /// re-applies the backlight state; throws AppError for a value a control refuses.
+    void SetOptionInfo(const OptionInfo& info);
 
     // Page 1: enabling rules, colour and image choosers.
     void Check1_Click();
@@ -62,11 +68,16 @@ public:
     void cmdSelectSound_Click(int index);
     // Page 5.
     void chkUseSeiriPrev_Click();
+    /// Loads what the plug-in file can print into the page, its company names into the control
+    /// panel's list and its ticket size into the preview picture; 0 when the name is empty or
+    /// the file is no plug-in (nothing changes then).
+    int SetPlgin(const std::string& strFileName);
+    void Command1_Click();
     void Command11_Click();
     void Command7_Click();
 
     // Page selector, OK, page frames.
-    std::array<platform::WrapButton*, 6> Option1{};
+    std::array<platform::SelectorButton*, 6> Option1{};
     QPushButton* Command4 = nullptr;
     std::array<platform::Frame*, 6> Frame1{};
     // Page 0: data folders.
@@ -79,7 +90,7 @@ public:
     platform::Frame* Frame3 = nullptr;
     QLabel* Label15 = nullptr;
     std::array<QLabel*, 6> Label4{};
-    std::array<QPushButton*, 3> Command5{};
+    std::array<platform::ColourButton*, 3> Command5{};
     QComboBox* Combo2 = nullptr;
     QCheckBox* Check2 = nullptr;
     platform::Frame* Frame4 = nullptr;
@@ -92,7 +103,7 @@ public:
     // Page 2: digit colours and information digits.
     std::array<platform::Frame*, 2> Frame5{};
     std::array<QLabel*, 4> Label6{};
-    std::array<QPushButton*, 3> Command8{};
+    std::array<platform::ColourButton*, 3> Command8{};
     PreviewDigit* Q_Degit1 = nullptr;
     std::array<QCheckBox*, 5> Check3{};
     std::array<QComboBox*, 5> Combo4{};
@@ -101,7 +112,7 @@ public:
     platform::Frame* Frame11 = nullptr;
     platform::Frame* Frame12 = nullptr;
     std::array<QLabel*, 3> Label8{};
-    std::array<QPushButton*, 3> Command9{};
+    std::array<platform::ColourButton*, 3> Command9{};
     QLabel* Label9 = nullptr;
     QComboBox* Combo3 = nullptr;
     QCheckBox* Check4 = nullptr;
@@ -114,7 +125,7 @@ public:
     std::array<QLabel*, 12> Label1{};
     std::array<QLineEdit*, 11> txtSelectSound{};
     std::array<QPushButton*, 11> cmdSelectSound{};
-    std::array<QPushButton*, 2> Option5{};
+    std::array<platform::SelectorButton*, 2> Option5{};
     std::array<platform::Frame*, 2> Frame2{};
     platform::Frame* Frame8 = nullptr;
     platform::Frame* Frame9 = nullptr;

@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 
-namespace sound {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -179,5 +178,3 @@ int loadTapeText(std::string_view text, Tape& tape)
     tape.position = 0;
     return 0;
 }
-
-} // namespace sound

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-namespace sound {
-
 struct TapeEntry {
     std::string Text;
     int16_t LinkFlag = 0;  ///< 1: a tape step also steps the fare data
@@ -39,5 +37,3 @@ int32_t countLines(std::string_view text);
 /// as 0. A line end ends the record, its missing flags reading 0; a line holding nothing is an
 /// entry with empty text. Fields past the third begin the next record on the same line.
 int loadTapeText(std::string_view text, Tape& tape);
-
-} // namespace sound

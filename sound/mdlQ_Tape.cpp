@@ -2,12 +2,14 @@
 
 #include "app/AppWindows.h"
 #include "platform/Controls.h"
+#include "platform/ExePath.h"
 #include "platform/FileLookup.h"
 #include "platform/ShiftJis.h"
 #include "platform/SpeechEngine.h"
 #include "reslib/OsInfo.h"
 #include "route/Stepping.h"
 #include "route/frmCtl.h"
+#include "settings/SettingsPlace.h"
 #include "settings/frmOption.h"
 #include "sound/TapeFile.h"
 #include "sound/mdlSndAPI.h"
@@ -28,7 +30,7 @@ constexpr const char* kNotUsable = "音合使用不可";
 
 bool speechAvailable = false;
 std::unique_ptr<platform::SpeechEngine> engine;
-sound::Tape tape;
+Tape tape;
 
 bool onNoSpeechPlatform() { return reslib::GetOsInfo() == kNoSpeechPlatform; }
 
@@ -79,8 +81,8 @@ void LoadTape(AppWindows& app, const std::string& folder, const std::string& rou
     try {
         if (engine)
             engine->loadUserReadings(folder + "yomi.csv");
-        const std::optional<std::string> bytes = platform::readOrdinaryFile(folder + route + "tp.csv", sound::kMaxTapeFileBytes);
-        if (bytes && sound::loadTapeText(platform::textOfUserFile(*bytes), tape) == 0) {
+        const std::optional<std::string> bytes = platform::readOrdinaryFile(folder + route + "tp.csv", kMaxTapeFileBytes);
+        if (bytes && loadTapeText(platform::textOfUserFile(*bytes), tape) == 0) {
             if (speechAvailable)
                 for (QWidget* w : {static_cast<QWidget*>(ctl.grpQ_Tape), static_cast<QWidget*>(ctl.cmdTapeNext),
                                    static_cast<QWidget*>(ctl.cmdTapeBack), static_cast<QWidget*>(ctl.cmdTapeStop),
@@ -103,7 +105,7 @@ void TapeNext(AppWindows& app)
         return;
     }
     frmOption& opt = app.option();
-    const std::optional<std::string> sound = route::stepSound(opt.Option2[2]->isChecked(), soundBox(opt, 3),
+    const std::optional<std::string> sound = stepSound(opt.Option2[2]->isChecked(), soundBox(opt, 3),
                                                               GetSoundFlag(tape.position), soundsByFlag(opt));
     if (sound)
         mdlSndAPI::PlaySoundFile(*sound, "S3", opt.Option7[0]->isChecked(), 0);
@@ -118,7 +120,7 @@ void TapeBack(AppWindows& app)
         return;
     }
     frmOption& opt = app.option();
-    const std::optional<std::string> sound = route::stepSound(false, {}, GetSoundFlag(tape.position), soundsByFlag(opt));
+    const std::optional<std::string> sound = stepSound(false, {}, GetSoundFlag(tape.position), soundsByFlag(opt));
     if (sound)
         mdlSndAPI::PlaySoundFile(*sound, "S2", opt.Option7[0]->isChecked(), 0);
     SpeakEntry(tape.position);
@@ -181,5 +183,14 @@ int16_t GetSoundFlag(int32_t k)
 }
 
 bool FileExists(const std::string& path) { return platform::findsOrdinaryFile(path); }
+
+std::string VoiceSettingsFile()
+{
+    const std::string settingsFile = settings::settingsFileToWrite();
+    const std::size_t slash = settingsFile.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return settingsFile.substr(0, slash + 1) + platform::exeBaseName() + "-voice.ini";
+}
 
 } // namespace mdlQ_Tape

@@ -43,4 +43,8 @@ int16_t GetSoundFlag(int32_t k);
 /// True when a lookup of ordinary files finds the path (not empty, a folder or a hidden file).
 bool FileExists(const std::string& path);
 
+/// The speech engine's own settings file, "<exe name>-voice.ini" beside the settings file;
+/// empty when the settings file has no place either.
+std::string VoiceSettingsFile();
+
 } // namespace mdlQ_Tape

@@ -70,11 +70,11 @@ ChimeiScrollFrame chimeiScrollAt(const ChimeiScrollRun& run, double elapsedMs)
     }
     // The first pass moves from startP; every later one rests, then moves from 0.
     const long long firstSteps = chimeiStepsPerPass(startP, run.speed, run.stripWidth, run.frameWidth);
-    const double firstMs = firstSteps * kStepMs;
+    const double firstMs = static_cast<double>(firstSteps) * kStepMs;
     long long passSteps = firstSteps;
     if (t - origin >= firstMs) {
         const long long steps = chimeiStepsPerPass(0, run.speed, run.stripWidth, run.frameWidth);
-        const double cycleMs = wait + steps * kStepMs;
+        const double cycleMs = wait + static_cast<double>(steps) * kStepMs;
         const double since = t - origin - firstMs;
         const double cycles = std::floor(since / cycleMs);
         f.passes = 1 + static_cast<long long>(cycles);

@@ -36,14 +36,22 @@ protected:
         QMouseEvent e(type, at, w->mapToGlobal(at), button, held, {});
         QApplication::sendEvent(w, &e);
     }
-    // Whether a left press (and a double-click) on the widget started dragging the board.
+    static void moveHeld(QWidget* w, const QPoint& at, Qt::MouseButtons held)
+    {
+        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, held, {});
+        QApplication::sendEvent(w, &e);
+    }
+    // Whether a left press (and a double-click) on the widget, then a motion with the button
+    // held, started dragging the board.
     bool pressDrags(QWidget* w)
     {
         const QPoint at(w->width() / 2, w->height() / 2);
         send(w, QEvent::MouseButtonPress, Qt::LeftButton, at);
+        moveHeld(w, at + QPoint(1, 0), Qt::LeftButton);
         const bool drags = QWidget::mouseGrabber() == &board();
         send(w, QEvent::MouseButtonRelease, Qt::LeftButton, at);
         send(w, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+        moveHeld(w, at + QPoint(1, 0), Qt::LeftButton);
         const bool dblDrags = QWidget::mouseGrabber() == &board();
         send(w, QEvent::MouseButtonRelease, Qt::LeftButton, at);
         return drags || dblDrags;
@@ -66,10 +74,10 @@ TEST_F(Form1Mouse, TheFaceDragsTheBoardTheDigitsAndTheNameDoNot)
 {
     // The face: the board follows the mouse while the button is held.
     send(&board(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 100));
+    moveHeld(&board(), QPoint(15, 110), Qt::LeftButton);
     ASSERT_EQ(QWidget::mouseGrabber(), &board());
-    QMouseEvent move(QEvent::MouseMove, QPoint(45, 130), board().mapToGlobal(QPoint(45, 130)), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(&board(), &move);
+    EXPECT_EQ(board().pos(), QPoint(110, 110));
+    moveHeld(&board(), QPoint(35, 120), Qt::LeftButton); // the board has moved under the pointer
     EXPECT_EQ(board().pos(), QPoint(140, 130));
     send(&board(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(45, 130));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -83,4 +91,16 @@ TEST_F(Form1Mouse, TheFaceDragsTheBoardTheDigitsAndTheNameDoNot)
     send(&board(), QEvent::MouseButtonPress, Qt::RightButton, QPoint(5, 100));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     send(&board(), QEvent::MouseButtonRelease, Qt::RightButton, QPoint(5, 100));
+}
+
+TEST_F(Form1Mouse, AClickReleasedBeforeAnyMotionStartsNoDrag)
+{
+    // A short click, or one handled after its release (input waits during the lamp test):
+    // the release comes before any motion, and the pointer moves on with no button held.
+    send(&board(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 100));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "nothing moves before the pointer does";
+    send(&board(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(5, 100));
+    moveHeld(&board(), QPoint(60, 150), Qt::NoButton);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(board().pos(), QPoint(100, 100));
 }

@@ -5,8 +5,10 @@
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/TempDir.h"
 
 #include <QPushButton>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using testing_support::FakeServices;
@@ -50,6 +52,9 @@ TEST_F(Startup, PlacesAndShapesTheWindows)
 
 TEST_F(Startup, ClosingAsksAndNoKeepsTheRun)
 {
+    const testing_support::TempDir dir;
+    const platform::Override exe(platform::services().exePath, dir.file("TVN-30"));
+    const std::string settingsFile = dir.file("TVN-30.in4");
     app.form1().Form_Load();
     fakes.messages.answers = {platform::MsgAnswer::No};
     EXPECT_FALSE(app.ctl().close());
@@ -60,10 +65,13 @@ TEST_F(Startup, ClosingAsksAndNoKeepsTheRun)
     EXPECT_EQ(m.icon, platform::MsgIcon::Question);
     EXPECT_EQ(m.buttons, platform::MsgButtons::YesNo);
     EXPECT_TRUE(app.ctl().isVisible());
+    EXPECT_FALSE(std::filesystem::exists(settingsFile));
 
+    // Yes saves the settings even when nothing was changed.
     fakes.messages.answers = {platform::MsgAnswer::Yes};
     EXPECT_TRUE(app.ctl().close());
     EXPECT_EQ(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(std::filesystem::file_size(settingsFile), 438u);
 }
 
 TEST_F(Startup, ClosingTheBoardAsksTheControlPanel)

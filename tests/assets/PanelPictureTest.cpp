@@ -19,8 +19,8 @@ constexpr std::array<int, 10> kColumns{48, 103, 157, 212, 266, 321, 375, 430, 48
 constexpr std::array<int, 3> kDigitRows{143, 182, 220};
 constexpr std::array<int, 3> kLabelRows{126, 163, 202};
 
-QRect digit(int row, int col) { return {kColumns[col], kDigitRows[row], 52, 20}; }
-QRect label(int row, int col) { return {kColumns[col], kLabelRows[row], 52, 16}; }
+QRect digit(size_t row, size_t col) { return {kColumns[col], kDigitRows[row], 52, 20}; }
+QRect label(size_t row, size_t col) { return {kColumns[col], kLabelRows[row], 52, 16}; }
 
 int lightness(QRgb p) { return (qRed(p) + qGreen(p) + qBlue(p)) / 3; }
 int chroma(QRgb p)
@@ -42,7 +42,7 @@ template <class Pred> int failures(const QImage& img, const QRect& area, Pred pr
 
 class PanelPicture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { panel = new QImage(assets::builtInPanel()); }
+    static void SetUpTestSuite() { panel = new QImage(builtInPanel()); }
     static void TearDownTestSuite() { delete panel; panel = nullptr; }
     static QImage* panel;
 };
@@ -52,7 +52,7 @@ TEST_F(PanelPicture, IsCompiledInAtTheBoardsSize)
 {
     ASSERT_FALSE(panel->isNull());
     EXPECT_EQ(panel->size(), QSize(614, 263));
-    EXPECT_EQ(QImage(assets::kPanelPath).size(), QSize(614, 263));
+    EXPECT_EQ(QImage(kPanelPath).size(), QSize(614, 263));
 }
 
 TEST_F(PanelPicture, StopNameFieldIsDarkWithAFrame)
@@ -78,8 +78,8 @@ TEST_F(PanelPicture, StopNameFieldIsDarkWithAFrame)
 TEST_F(PanelPicture, FareCellsAreGreyWithFaintFiguresAndLabelsStayLight)
 {
     ASSERT_FALSE(panel->isNull());
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 10; ++col) {
+    for (size_t row = 0; row < kDigitRows.size(); ++row)
+        for (size_t col = 0; col < kColumns.size(); ++col) {
             const QRect d = digit(row, col);
             SCOPED_TRACE(testing::Message() << "row " << row << " column " << col);
             // The digit's rectangle and the line above it belong to the grey cell.
@@ -129,7 +129,7 @@ TEST_F(PanelPicture, MatchesWhatTheToolDrawsNow)
         return n;
     };
     EXPECT_EQ(same(kStopName.adjusted(-5, -5, 5, 5)), 0);
-    for (int row = 0; row < 3; ++row)
+    for (size_t row = 0; row < kDigitRows.size(); ++row)
         EXPECT_EQ(same(QRect(47, kDigitRows[row] - 1, 545, 21)), 0) << "row " << row;
     int off = 0;
     for (int y = 0; y < drawn.height(); ++y)

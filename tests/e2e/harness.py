@@ -1,6 +1,7 @@
 """Drives the real program in a private Xvfb: starts the server and the program, finds
 windows, sends real input events, reads pixels, and stops everything it started."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -12,9 +13,18 @@ from Xlib.ext import xtest
 
 class Session:
     def __init__(self, exe, cwd=None, width=1280, height=800):
-        self.exe = exe
         self.tmp = tempfile.TemporaryDirectory(prefix="tvn-e2e-")
         self.cwd = cwd or self.tmp.name
+        # The program keeps its settings file beside itself: each session runs its own link (or
+        # copy) of it, so that no test reads another's settings or leaves a file in the build.
+        self.bin = os.path.join(self.tmp.name, "bin")
+        os.mkdir(self.bin)
+        self.exe = os.path.join(self.bin, os.path.basename(exe))
+        try:
+            os.link(exe, self.exe)
+        except OSError:
+            shutil.copy2(exe, self.exe)
+        self.settings_file = os.path.splitext(self.exe)[0] + ".in4"
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
@@ -39,6 +49,7 @@ class Session:
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
         env.update(env_extra or {})
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.update(env_extra or {})
         self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env)
         return self.app
 
@@ -113,6 +124,22 @@ class Session:
             self.d.sync()
             time.sleep(0.06)
 
+    def drag(self, x0, y0, x1, y1, steps=10):
+        """Presses the left button at (x0, y0), moves to (x1, y1) and lets go."""
+        xtest.fake_input(self.d, X.MotionNotify, x=x0, y=y0)
+        self.d.sync()
+        time.sleep(0.05)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        self.d.sync()
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            xtest.fake_input(self.d, X.MotionNotify, x=x0 + (x1 - x0) * i // steps, y=y0 + (y1 - y0) * i // steps)
+            self.d.sync()
+        time.sleep(0.05)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+        time.sleep(0.1)
+
     def focus(self, win):
         win.set_input_focus(X.RevertToParent, X.CurrentTime)
         self.d.sync()
@@ -141,6 +168,13 @@ class Session:
                 return p
             time.sleep(0.05)
         return self.pixel(x, y)
+
+    def answer_closing(self, win, key, question="Tovanelの終了確認"):
+        """Closes the window as its close box does and answers the closing question by a key."""
+        self.delete_window(win)
+        box = self.wait_window(question)
+        self.focus(box[0])
+        self.key(key)
 
     def wait_exit(self, timeout=15.0):
         try:
@@ -212,3 +246,125 @@ def framed_windows(s):
         except Exception:
             continue
     return out
+
+
+def client_window(s, title):
+    """The program's client window of that title, framed or not: (window, x, y, w, h) of its
+    client area on the screen, or None."""
+    net_name = s._atom("_NET_WM_NAME")
+    utf8 = s._atom("UTF8_STRING")
+
+    def search(w):
+        try:
+            prop = w.get_full_property(net_name, utf8)
+            if prop and prop.value.decode("utf-8") == title and w.get_attributes().map_state == X.IsViewable:
+                return w
+            for c in w.query_tree().children:
+                found = search(c)
+                if found:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    w = search(s.root)
+    if not w:
+        return None
+    g = w.get_geometry()
+    pos = w.translate_coords(s.root, 0, 0)
+    return (w, -pos.x, -pos.y, g.width, g.height)
+
+
+def wait_client(s, title, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = client_window(s, title)
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError(f"window {title!r} not found")
+
+
+def press(s, x, y, button=1):
+    xtest.fake_input(s.d, X.MotionNotify, x=x, y=y)
+    s.d.sync()
+    xtest.fake_input(s.d, X.ButtonPress, button)
+    s.d.sync()
+
+
+def release(s, button=1):
+    xtest.fake_input(s.d, X.ButtonRelease, button)
+    s.d.sync()
+
+
+def move_to(s, x, y):
+    xtest.fake_input(s.d, X.MotionNotify, x=x, y=y)
+    s.d.sync()
+
+
+class AccessibilityBus:
+    """A private session bus with the accessibility bus on it, as a desktop starts them for a
+    screen reader; `env` is what a program needs to be read through it."""
+
+    def __init__(self, session, timeout=10.0):
+        self.socket = os.path.join(session.tmp.name, "session-bus")
+        self.address = "unix:path=" + self.socket
+        self.env = {"DBUS_SESSION_BUS_ADDRESS": self.address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                    "DISPLAY": session.name}
+        base = dict(os.environ, **self.env)
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + self.address],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        end = time.time() + timeout
+        while not os.path.exists(self.socket) and time.time() < end:
+            time.sleep(0.05)
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                                         env=base, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         start_new_session=True)
+        while time.time() < end:
+            owner = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                                    "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                                   env=base, capture_output=True, text=True)
+            if "boolean true" in owner.stdout:
+                return
+            time.sleep(0.05)
+        raise AssertionError("the accessibility bus did not start")
+
+    def read(self, app_name):
+        """What a screen reader finds in the program's windows: (role, name, description, value)
+        of every object, value None where it has none."""
+        script = r"""
+import json, sys
+import pyatspi
+out = []
+def walk(a):
+    try:
+        value = None
+        try:
+            value = a.queryValue().currentValue
+        except Exception:
+            pass
+        out.append((a.getRoleName(), a.name, a.description, value))
+        for i in range(a.childCount):
+            walk(a.getChildAtIndex(i))
+    except Exception:
+        pass
+desktop = pyatspi.Registry.getDesktop(0)
+for i in range(desktop.childCount):
+    app = desktop.getChildAtIndex(i)
+    if app is not None and app.name == sys.argv[1]:
+        walk(app)
+print(json.dumps(out))
+"""
+        res = subprocess.run(["/usr/bin/python3", "-c", script, app_name], env=dict(os.environ, **self.env),
+                             capture_output=True, text=True, timeout=30)
+        import json
+        return [tuple(x) for x in json.loads(res.stdout or "[]")]
+
+    def close(self):
+        for p in (self.launcher, self.bus):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, 15)
+                except ProcessLookupError:
+                    pass
+                p.wait()

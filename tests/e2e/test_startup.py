@@ -24,19 +24,13 @@ def main(exe, samples=None):
         s.wait_pixel(0, 131, lambda p: p != bare)
         check(s.pixel(0, 0) == bare and s.pixel(0, 131) != bare, "rounded corner shows what is behind, the edge does not")
 
-        s.delete_window(panel[0])
-        box = s.wait_window(QUESTION)
-        s.focus(box[0])
-        s.key("Escape")
+        s.answer_closing(panel[0], "Escape")
         s.wait_window(QUESTION, gone=True)
         time.sleep(0.3)
         check(s.app.poll() is None, "No keeps the run")
         check(any(w[1] == PANEL for w in s.windows()), "the control panel stays")
 
-        s.delete_window(panel[0])
-        box = s.wait_window(QUESTION)
-        s.focus(box[0])
-        s.key("Return")
+        s.answer_closing(panel[0], "Return")
         code = s.wait_exit()
         check(code == 0, f"Yes ends the run (exit code {code})")
     finally:

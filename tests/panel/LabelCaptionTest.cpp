@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "tests/panel/PanelFixture.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 
 using namespace testing_support;
@@ -55,11 +56,10 @@ TEST_F(LabelCaptions, TheTwelveStylesWithAndWithoutLeadingZeros)
         EXPECT_EQ(caption(30), c.last) << at;
         EXPECT_EQ(face(2), digits) << at;
         EXPECT_EQ(face(30), digits) << at;
-        // A screen reader reads what the label shows (its name when it shows nothing).
-        for (int k : {1, 2, 30}) {
-            const QString shown = label(k)->text();
-            EXPECT_EQ(label(k)->accessibleName(), shown.isEmpty() ? label(k)->objectName() : shown) << at << " label " << k;
-        }
+        // A screen reader reads what the label shows.
+        for (int k : {1, 2, 30})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(label(k))->text(QAccessible::Name), label(k)->text())
+                << at << " label " << k;
     }
     EXPECT_TRUE(fakes.messages.shown.empty());
 }

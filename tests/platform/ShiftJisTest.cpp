@@ -47,6 +47,4 @@ TEST(ShiftJis, UserFilesAreTakenInEitherEncodingByTheirBytes)
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(platform::textOfUserFile(bytes), text) << testing::PrintToString(bytes);
-    EXPECT_FALSE(platform::isUtf8("\xED\xA0\x80"));  // a surrogate
-    EXPECT_FALSE(platform::isUtf8("\xE3\x81"));      // cut short
 }

@@ -7,6 +7,7 @@
 #include "route/frmCtl.h"
 #include "tests/support/FakeServices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -217,4 +218,20 @@ TEST_F(ControlPanel, AStoredPositionEndsTheStartUpPlacement)
     app.ctl().SetCtrlDataInfo(stored);
     EXPECT_FALSE(placing());
     EXPECT_EQ(app.ctl().pos(), QPoint(100, 50));
+}
+
+TEST_F(ControlPanel, ScreenReadersReadWhatTheSliderLabelsAndKeypadFieldsShow)
+{
+    frmCtl& c = app.ctl();
+    auto read = [](QWidget* w, QAccessible::Text what) { return QAccessible::queryAccessibleInterface(w)->text(what); };
+    c.HScroll1[0]->setValue(250);
+    c.HScroll1[1]->setValue(1200);
+    EXPECT_EQ(read(c.Label1[0], QAccessible::Name), "250");
+    EXPECT_EQ(read(c.Label1[1], QAccessible::Name), "1200");
+    for (int k : {10, 1, 2, 11, 3})
+        c.CommandButton1[static_cast<size_t>(k)]->click();
+    EXPECT_EQ(read(c.Label2[0], QAccessible::Name), "12");
+    EXPECT_EQ(read(c.Label2[2], QAccessible::Name), "3");
+    EXPECT_EQ(read(c.Label2[0], QAccessible::Description), "系統");
+    EXPECT_EQ(read(c.Label2[2], QAccessible::Description), "区間");
 }

@@ -110,6 +110,18 @@ TEST(DataIo, CountAndSectionChecks)
     }
 }
 
+TEST(DataIo, AnEmptyFileHoldsNoRows)
+{
+    TempDir dir;
+    writeFareFile(dir.file("1.hy3"), route(4));
+    DataIo d;
+    ASSERT_TRUE(d.LoadFareFile(dir.file("1.hy3")).loaded);
+    const FareLoad r = d.LoadFareFile(dir.write("2.hy3", ""));
+    EXPECT_FALSE(r.loaded);
+    EXPECT_EQ(r.refusal, kMsgNoRows);
+    EXPECT_EQ(d.RowCount, 4); // the previous route stays
+}
+
 TEST(DataIo, OpenAndReadErrors)
 {
     TempDir dir;
@@ -120,7 +132,7 @@ TEST(DataIo, OpenAndReadErrors)
         {dir.file("missing.hy3"), err::FileNotFound},
         {dir.file("no-such-folder/1.hy3"), err::PathNotFound},
         {dir.file("9.hy3"), err::PathFileAccess},                        // a folder in its place
-        {dir.write("a.hy3", ""), err::InputPastEnd},                     // not even a count
+        {dir.write("a.hy3", "\x02"), err::InputPastEnd},                 // ends inside its count
         {dir.write("b.hy3", full.substr(0, full.size() - 1)), err::InputPastEnd}, // last record short
         {dir.write("c.hy3", le16(3) + le16(5000) + "abc"), err::InputPastEnd},    // name runs past the end
     };

@@ -135,6 +135,7 @@ TEST_F(RouteSetting, LoadErrorsAreShownAndKeepThePreviousRoute)
 {
     writeFareFile(dir.file("5.hy3"), rows(4));
     dir.write("6.hy3", std::string("\x00\x00", 2));
+    dir.write("7.hy3", "");
     dir.write("8.hy3", std::string("\x03\x00\x10", 3));
     pressKeys({10, 5});
     ctl().Command1[1]->click();
@@ -143,6 +144,7 @@ TEST_F(RouteSetting, LoadErrorsAreShownAndKeepThePreviousRoute)
     struct Case { int key; std::string message; };
     const Case cases[] = {{9, "指定した系統のデータがありません..."},
                           {6, kMsgNoRows},
+                          {7, kMsgNoRows},
                           {8, "ファイルにこれ以上データがありません。"}};
     for (const Case& c : cases) {
         fakes.messages.shown.clear();

@@ -49,9 +49,10 @@ TEST_F(FoldersPage, OpensOnPageZeroAndKeepsTheLastPage)
 {
     frmOption& opt = app.option();
     auto front = [&opt] {
-        int best = -1, at = -1;
+        qsizetype best = -1;
+        int at = -1;
         for (int i = 0; i < 6; ++i) {
-            const int idx = opt.children().indexOf(static_cast<QObject*>(opt.Frame1[static_cast<size_t>(i)]));
+            const qsizetype idx = opt.children().indexOf(static_cast<QObject*>(opt.Frame1[static_cast<size_t>(i)]));
             if (idx > best) { best = idx; at = i; }
         }
         return at;

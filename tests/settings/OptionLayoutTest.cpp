@@ -4,6 +4,7 @@
 #include "tests/settings/OptionFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -199,7 +200,7 @@ TEST_F(OptionDialogTest, EveryControlSitsInItsFrameAtItsPlaceWithItsCaption)
         if (e.caption != nullptr) {
             EXPECT_EQ(captionOf(w), QString::fromUtf8(e.caption));
         }
-        EXPECT_FALSE(w->accessibleName().isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
     }
 }
 
@@ -210,7 +211,7 @@ TEST_F(OptionDialogTest, ColourButtonsStartWithTheirColours)
         {"Command9(0)", 0x808080}, {"Command9(1)", 0x00FFFF}, {"Command9(2)", 0x00FFFF},
     };
     for (const auto& [name, colour] : cases)
-        EXPECT_EQ(platform::buttonColor(ctl<QPushButton>(name)), colour) << name;
+        EXPECT_EQ(ctl<platform::ColourButton>(name)->colour(), colour) << name;
     EXPECT_EQ(dlg->Q_Degit1->BackColor(), 0x808080u);
     EXPECT_EQ(dlg->Q_Degit1->BaseForeColor(), 0x969696u);
     EXPECT_EQ(dlg->Q_Degit1->DegitForeColor(), 0x72D2F8u);

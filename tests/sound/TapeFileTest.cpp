@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using sound::Tape;
-using sound::TapeEntry;
-
 namespace {
 
 struct Expect {
@@ -50,7 +47,7 @@ TEST(TapeFile, RecordsFlagsAndErrorsAsTheLoadReadsThem)
         SCOPED_TRACE(c.what);
         Tape tape;
         tape.position = 7; // as a previous route left it
-        EXPECT_EQ(sound::loadTapeText(c.file, tape), c.error);
+        EXPECT_EQ(loadTapeText(c.file, tape), c.error);
         EXPECT_EQ(tape.count, c.count);
         EXPECT_EQ(tape.position, c.position);
         if (c.error == 0) {
@@ -68,8 +65,8 @@ TEST(TapeFile, RecordsFlagsAndErrorsAsTheLoadReadsThem)
 TEST(TapeFile, AnEmptyFileLeavesThePreviousEntries)
 {
     Tape tape;
-    ASSERT_EQ(sound::loadTapeText("a,1,2\r\nb,0,0\r\n", tape), 0);
-    EXPECT_EQ(sound::loadTapeText("", tape), 9);
+    ASSERT_EQ(loadTapeText("a,1,2\r\nb,0,0\r\n", tape), 0);
+    EXPECT_EQ(loadTapeText("", tape), 9);
     EXPECT_EQ(tape.count, 0);
     ASSERT_EQ(tape.entries.size(), 2u);
     EXPECT_EQ(tape.entries[0].Text, "a");
@@ -80,5 +77,5 @@ TEST(TapeFile, CountsEveryLine)
     const std::pair<std::string, int32_t> cases[] = {
         {"", 0}, {"a", 1}, {"a\r\n", 1}, {"\r\n", 1}, {"\r\n\r\n", 2}, {"a\rb", 2}, {"a\nb\r\nc", 3}, {"a\n\n", 2}};
     for (const auto& [text, lines] : cases)
-        EXPECT_EQ(sound::countLines(text), lines) << testing::PrintToString(text);
+        EXPECT_EQ(countLines(text), lines) << testing::PrintToString(text);
 }

@@ -35,6 +35,8 @@ private:
         check(bool(s.ticks), "ticks");
         check(!s.exePath.empty(), "exePath");
         check(bool(s.pictures), "pictures");
+        check(bool(s.barcodes), "barcodes");
+        check(s.fileCalls != nullptr, "fileCalls");
         check(bool(s.speech), "speech");
         check(bool(d.color), "color dialog");
         check(bool(d.date), "date dialog");

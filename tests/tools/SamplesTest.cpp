@@ -1,6 +1,7 @@
 // The bundled routes load on the board and have the shape the sample tables promise.
 #include "platform/FileLookup.h"
 #include "platform/ShiftJis.h"
+#include "platform/Utf8.h"
 #include "route/DataIo.h"
 #include "sound/TapeFile.h"
 
@@ -66,15 +67,15 @@ TEST(Samples, EachRouteHasAnAnnouncementFileThatStepsItToItsLastStop)
         d.StartSection = 1;
         ASSERT_TRUE(d.LoadFareFile(sample((std::string(route) + ".hy3").c_str())).loaded);
         const std::optional<std::string> bytes =
-            platform::readOrdinaryFile(sample((std::string(route) + "tp.csv").c_str()), sound::kMaxTapeFileBytes);
+            platform::readOrdinaryFile(sample((std::string(route) + "tp.csv").c_str()), kMaxTapeFileBytes);
         ASSERT_TRUE(bytes);
         ASSERT_FALSE(platform::isUtf8(*bytes)) << "the file is in code page 932, as the format has it";
         ASSERT_NE(bytes->find("\r\n"), std::string::npos);
-        sound::Tape tape;
-        ASSERT_EQ(sound::loadTapeText(platform::textOfUserFile(*bytes), tape), 0);
+        Tape tape;
+        ASSERT_EQ(loadTapeText(platform::textOfUserFile(*bytes), tape), 0);
         int linked = 0;
         bool quoted = false;
-        for (const sound::TapeEntry& e : tape.entries) {
+        for (const TapeEntry& e : tape.entries) {
             EXPECT_FALSE(e.Text.empty());
             EXPECT_GE(e.SoundFlag, 0);
             EXPECT_LE(e.SoundFlag, 3);

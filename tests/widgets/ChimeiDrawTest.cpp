@@ -8,7 +8,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 
-using namespace chimei_test;
+using namespace testing_support;
 
 namespace {
 
@@ -165,7 +165,7 @@ TEST(ChimeiDraw, SettersStoreTheirValues)
     ChimeiCtl_C2 c;
     int recorded = 0;
     QObject::connect(&c, &ChimeiCtl_C2::PropertyChanged, [&] { ++recorded; });
-    for (int16_t bad : {3, -1}) {
+    for (int16_t bad : std::initializer_list<int16_t>{3, -1}) {
         c.setTsugiwaMode(2);
         c.setTsugiwaMode(bad);
         EXPECT_EQ(c.TsugiwaMode(), 0) << bad;

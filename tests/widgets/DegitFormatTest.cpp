@@ -52,13 +52,13 @@ TEST(DegitFormat, SetterLimits)
     EXPECT_EQ(limitZeroMode(4), 0);
     EXPECT_EQ(limitZeroMode(3), 3);
     EXPECT_EQ(limitZeroMode(-1), -1);
-    for (int16_t k : {0, -3, 16, 300})
+    for (int16_t k : std::initializer_list<int16_t>{0, -3, 16, 300})
         EXPECT_EQ(limitKeta(k), 4) << k;
-    for (int16_t k : {1, 15})
+    for (int16_t k : std::initializer_list<int16_t>{1, 15})
         EXPECT_EQ(limitKeta(k), k);
-    for (int16_t s : {0, 4, 7, -1})
+    for (int16_t s : std::initializer_list<int16_t>{0, 4, 7, -1})
         EXPECT_EQ(limitDegitSize(s), 0) << s;
-    for (int16_t s : {1, 2, 3})
+    for (int16_t s : std::initializer_list<int16_t>{1, 2, 3})
         EXPECT_EQ(limitDegitSize(s), s);
 }
 

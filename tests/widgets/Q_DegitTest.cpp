@@ -101,7 +101,7 @@ TEST(Q_Degit, SetterLimitsAndSizes)
 {
     Q_Degit d;
     EXPECT_EQ(d.size(), QSize(52, 20));
-    for (int16_t k : {0, 16}) {
+    for (int16_t k : std::initializer_list<int16_t>{0, 16}) {
         d.setKeta(7);
         d.setKeta(k);
         EXPECT_EQ(d.Keta(), 4);

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 
+using gallery::Sheet;
+
 namespace {
 
 QImage shot(QWidget& w) { return w.grab().toImage(); }

@@ -93,7 +93,7 @@ void drawRowTitles(QPainter& p)
     // A rule closes the table off from the note above it.
     p.fillRect(QRect(left, kLabelRowY[0] - 3, kColumnX[9] + kDigitWidth + 2 - left, 1), kRule);
     p.setPen(kInk);
-    for (int row = 0; row < 3; ++row) {
+    for (size_t row = 0; row < kLabelRowY.size(); ++row) {
         p.setFont(face(12));
         p.drawText(QRect(left, kLabelRowY[row], width, kLabelHeight), Qt::AlignCenter,
                    QStringLiteral("整理券"));

@@ -28,13 +28,13 @@ inline constexpr int kLabelHeight = 16;
 /// The fare digit of column col (0-9) in row row (0-2).
 constexpr QRect digitRect(int row, int col)
 {
-    return {kColumnX[col], kDigitRowY[row], kDigitWidth, kDigitHeight};
+    return {kColumnX[static_cast<size_t>(col)], kDigitRowY[static_cast<size_t>(row)], kDigitWidth, kDigitHeight};
 }
 
 /// The ticket-number label above that digit.
 constexpr QRect labelRect(int row, int col)
 {
-    return {kColumnX[col], kLabelRowY[row], kDigitWidth, kLabelHeight};
+    return {kColumnX[static_cast<size_t>(col)], kLabelRowY[static_cast<size_t>(row)], kDigitWidth, kLabelHeight};
 }
 
 } // namespace panelart

@@ -1,0 +1,59 @@
+#include "settings/SettingsPlace.h"
+
+#include "platform/ExePath.h"
+#include "platform/FileStore.h"
+
+namespace settings {
+namespace {
+
+struct Places {
+    std::string beside, user;
+    bool besideWritable;
+};
+
+Places places()
+{
+    const std::string base = platform::exeBaseName();
+    const std::string folder = platform::exeFolder();
+    return {besidePath(folder, base), userPath(platform::userConfigHome(), base), platform::folderWritable(folder)};
+}
+
+} // namespace
+
+std::string besidePath(const std::string& exeFolder, const std::string& baseName)
+{
+    std::string path = exeFolder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path + baseName + ".in4";
+}
+
+std::string userPath(const std::string& configHome, const std::string& baseName)
+{
+    if (configHome.empty())
+        return {};
+    std::string folder = configHome;
+    if (folder.back() != '/')
+        folder += '/';
+    return besidePath(folder + baseName, baseName);
+}
+
+std::string settingsFileToRead()
+{
+    const Places p = places();
+    const std::string& first = p.besideWritable || p.user.empty() ? p.beside : p.user;
+    const std::string& second = &first == &p.beside ? p.user : p.beside;
+    if (platform::pathExists(first))
+        return first;
+    if (platform::pathExists(second))
+        return second;
+    return {};
+}
+
+std::string settingsFileToWrite()
+{
+    const Places p = places();
+    return p.besideWritable ? p.beside : p.user;
+}
+
+} // namespace settings
