@@ -77,7 +77,10 @@ private:
 class GapCountingMixer final : public platform::SoundMixer {
 public:
     explicit GapCountingMixer(platform::SoundMixer& real) : real_(real) {}
-    bool open(const std::string& a, const std::string& p, platform::SoundKind k) override { return real_.open(a, p, k); }
+    bool open(const std::string& a, const std::string& p, platform::SoundKind k) override
+    {
+        return real_.open(a, p, k);
+    }
     void play(const std::string& a, bool wait) override { real_.play(a, wait); }
     void stop(const std::string& a) override { real_.stop(a); }
     void close(const std::string& a) override { real_.close(a); }
@@ -116,7 +119,8 @@ struct Setup {
         g_audioSeconds = audioSeconds(dir);
         sound = std::make_unique<platform::ScopedSoundMixer>();
         counting = std::make_unique<GapCountingMixer>(sound->mixer());
-        installed = std::make_unique<platform::Override<platform::SoundMixer*>>(platform::services().mixer, counting.get());
+        installed =
+            std::make_unique<platform::Override<platform::SoundMixer*>>(platform::services().mixer, counting.get());
         engine = makeEngine(dir);
     }
     platform::Override<std::string> exe{platform::services().exePath, "/opt/tvn/TVN-30"};
@@ -180,11 +184,12 @@ void BM_WholeAnnouncement(benchmark::State& state)
         s.engine->speak(kAnnouncement);
         int32_t st = platform::SpeechEngine::kSpeaking;
         const auto giveUp = t0 + std::chrono::seconds(10);
-        while ((mixer.voicePlaying() || (s.engine->state(st), st == platform::SpeechEngine::kSpeaking)) &&
-               Clock::now() < giveUp)
+        while ((mixer.voicePlaying() || (s.engine->state(st), st == platform::SpeechEngine::kSpeaking))
+               && Clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        const double gap = s.counting->last ? static_cast<double>(s.counting->last->gapFrames.load()) / platform::kMixRate : 0;
+        const double gap =
+            s.counting->last ? static_cast<double>(s.counting->last->gapFrames.load()) / platform::kMixRate : 0;
         worstGap = std::max(worstGap, gap);
         state.SetIterationTime(seconds);
     }

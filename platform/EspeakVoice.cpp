@@ -150,8 +150,8 @@ bool EspeakVoice::synthesiseNow(const Job& job)
     espeak_SetParameter(espeakPITCH, job.params.pitch, 0);
     espeak_SetParameter(espeakVOLUME, job.params.volume, 0);
     g_target = job.out.get();
-    const espeak_ERROR r = espeak_Synth(job.kana.c_str(), job.kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                                        nullptr, nullptr);
+    const espeak_ERROR r =
+        espeak_Synth(job.kana.c_str(), job.kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     g_target = nullptr;
     return r == EE_OK || job.out->cancelled();
 }

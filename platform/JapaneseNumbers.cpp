@@ -6,7 +6,8 @@
 namespace platform {
 namespace {
 
-constexpr std::array<const char*, 10> kDigitWords = {"ゼロ", "イチ", "ニ", "サン", "ヨン", "ゴ", "ロク", "ナナ", "ハチ", "キュー"};
+constexpr std::array<const char*, 10> kDigitWords = {"ゼロ", "イチ", "ニ",   "サン", "ヨン",
+                                                     "ゴ",   "ロク", "ナナ", "ハチ", "キュー"};
 
 // A number is read as pieces; a counter changes the sound of the last one only.
 enum class Kind { Zero, Ones, Ten, Hundred, Thousand, Big };
@@ -35,7 +36,11 @@ void groupPieces(uint64_t g, std::vector<Piece>& out)
     const auto te = static_cast<int>(g / 10 % 10), on = static_cast<int>(g % 10);
     auto word = [](int d) { return std::string(kDigitWords[static_cast<size_t>(d)]); };
     if (th != 0)
-        out.push_back({th == 1 ? "セン" : th == 3 ? "サンゼン" : th == 8 ? "ハッセン" : word(th) + "セン", Kind::Thousand, th});
+        out.push_back({th == 1   ? "セン"
+                       : th == 3 ? "サンゼン"
+                       : th == 8 ? "ハッセン"
+                                 : word(th) + "セン",
+                       Kind::Thousand, th});
     if (hu != 0)
         out.push_back({hu == 1   ? "ヒャク"
                        : hu == 3 ? "サンビャク"
@@ -77,7 +82,8 @@ std::vector<Piece> piecesOf(std::string_view digits)
         uint64_t size;
         const char* text;
     };
-    constexpr Unit kUnits[] = {{1000000000000ull, "チョー"}, {100000000ull, "オク"}, {10000ull, "マン"}, {1ull, nullptr}};
+    constexpr Unit kUnits[] = {
+        {1000000000000ull, "チョー"}, {100000000ull, "オク"}, {10000ull, "マン"}, {1ull, nullptr}};
     for (const Unit& u : kUnits) {
         const uint64_t g = value / u.size % 10000;
         if (g == 0)
@@ -96,8 +102,7 @@ std::vector<Piece> piecesOf(std::string_view digits)
 std::string counterSuffix(Piece& last, Counter counter)
 {
     switch (counter) {
-    case Counter::None:
-        return {};
+    case Counter::None: return {};
     case Counter::Yen:
     case Counter::Nen:
         if (last.kind == Kind::Ones && last.digit == 4)
@@ -125,36 +130,43 @@ std::string counterSuffix(Piece& last, Counter counter)
             return "プン";
         }
         return endsWith(last.text, "ン") ? "プン" : "フン";
-    case Counter::Choume:
-        geminate(last, false);
-        return "チョーメ";
+    case Counter::Choume: geminate(last, false); return "チョーメ";
     case Counter::Point:
         geminate(last, false);
         if (last.kind == Kind::Hundred)
             replaceTail(last.text, "ク", "ッ");
         return "テン";
-    case Counter::Ban:
-        return "バン";
-    case Counter::Bansen:
-        return "バンセン";
-    case Counter::Go:
-        return "ゴー";
-    case Counter::Gosha:
-        return "ゴーシャ";
+    case Counter::Ban: return "バン";
+    case Counter::Bansen: return "バンセン";
+    case Counter::Go: return "ゴー";
+    case Counter::Gosha: return "ゴーシャ";
     }
     return {};
 }
 
 struct KanjiDigit {
     std::string_view text;
-    int value;      // 0..9 for digits
-    uint64_t unit;  // 0 for digits
+    int value;     // 0..9 for digits
+    uint64_t unit; // 0 for digits
 };
 
 constexpr KanjiDigit kKanji[] = {
-    {"〇", 0, 0}, {"一", 1, 0}, {"二", 2, 0}, {"三", 3, 0}, {"四", 4, 0}, {"五", 5, 0}, {"六", 6, 0},
-    {"七", 7, 0}, {"八", 8, 0}, {"九", 9, 0}, {"十", 0, 10}, {"百", 0, 100}, {"千", 0, 1000},
-    {"万", 0, 10000ull}, {"億", 0, 100000000ull}, {"兆", 0, 1000000000000ull},
+    {"〇", 0, 0},
+    {"一", 1, 0},
+    {"二", 2, 0},
+    {"三", 3, 0},
+    {"四", 4, 0},
+    {"五", 5, 0},
+    {"六", 6, 0},
+    {"七", 7, 0},
+    {"八", 8, 0},
+    {"九", 9, 0},
+    {"十", 0, 10},
+    {"百", 0, 100},
+    {"千", 0, 1000},
+    {"万", 0, 10000ull},
+    {"億", 0, 100000000ull},
+    {"兆", 0, 1000000000000ull},
 };
 
 const KanjiDigit* kanjiAt(std::string_view text)

@@ -24,8 +24,7 @@ JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, s
                                            std::string settingsFile)
     : reader_(std::move(reader)), voice_(std::move(voice)), settingsFile_(std::move(settingsFile)),
       params_(loadVoiceParams(settingsFile_))
-{
-}
+{}
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine()
 {

@@ -37,7 +37,8 @@ public:
     const VoiceParams& voiceParams() const { return params_; }
 
 private:
-    JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, std::unique_ptr<EspeakVoice> voice, std::string settingsFile);
+    JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, std::unique_ptr<EspeakVoice> voice,
+                         std::string settingsFile);
     bool speakWith(const std::string& text, const VoiceParams& params);
 
     std::unique_ptr<KanaReader> reader_;

@@ -15,7 +15,10 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t charLength(std::string_view s, std::size_t i) { return std::max<std::size_t>(1, decodeUtf8At(s, i).second); }
+std::size_t charLength(std::string_view s, std::size_t i)
+{
+    return std::max<std::size_t>(1, decodeUtf8At(s, i).second);
+}
 
 char32_t codePoint(std::string_view c) { return decodeUtf8At(c, 0).first; }
 
@@ -32,8 +35,9 @@ std::string_view feature(std::string_view features, int n)
 }
 
 constexpr std::array<const char*, 26> kLetters = {
-    "エー", "ビー", "シー", "ディー", "イー", "エフ", "ジー", "エイチ", "アイ", "ジェー", "ケー", "エル", "エム",
-    "エヌ", "オー", "ピー", "キュー", "アール", "エス", "ティー", "ユー", "ブイ", "ダブリュー", "エックス", "ワイ", "ゼット"};
+    "エー",   "ビー",   "シー", "ディー", "イー",       "エフ",     "ジー", "エイチ", "アイ",
+    "ジェー", "ケー",   "エル", "エム",   "エヌ",       "オー",     "ピー", "キュー", "アール",
+    "エス",   "ティー", "ユー", "ブイ",   "ダブリュー", "エックス", "ワイ", "ゼット"};
 
 // A word the dictionary has no reading for, read character by character.
 std::string spelled(std::string_view surface)
@@ -48,8 +52,8 @@ std::string spelled(std::string_view surface)
             out += toKatakana(c);
         } else if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z')) {
             out += kLetters[static_cast<std::size_t>((cp | 0x20) - 'a')];
-        } else if (c == "、" || c == "," || c == ";" || c == ":" || c == "・" || c == "(" || c == ")" ||
-                   c == "「" || c == "」" || c == "『" || c == "』" || c == "【" || c == "】") {
+        } else if (c == "、" || c == "," || c == ";" || c == ":" || c == "・" || c == "(" || c == ")" || c == "「"
+                   || c == "」" || c == "『" || c == "』" || c == "【" || c == "】") {
             out += "、";
         } else if (c == "。" || c == "." || c == "!" || c == "?") {
             out += "。";
@@ -89,7 +93,8 @@ std::string cleaned(std::string_view kana)
             if (last == Last::Kana) {
                 out += c;
                 last = Last::Pause;
-            } else if (last == Last::Pause && c == "。" && out.size() >= 3 && out.compare(out.size() - 3, 3, "、") == 0) {
+            } else if (last == Last::Pause && c == "。" && out.size() >= 3
+                       && out.compare(out.size() - 3, 3, "、") == 0) {
                 out.replace(out.size() - 3, 3, "。");
             }
         }
@@ -107,8 +112,8 @@ std::string normalizedNfkc(const std::string& text)
 std::unique_ptr<KanaReader> KanaReader::open(const std::string& dictionaryFolder)
 {
     std::string rc = "/dev/null", dir = dictionaryFolder;
-    std::array<char*, 5> argv = {const_cast<char*>("mecab"), const_cast<char*>("-r"), rc.data(), const_cast<char*>("-d"),
-                                 dir.data()};
+    std::array<char*, 5> argv = {const_cast<char*>("mecab"), const_cast<char*>("-r"), rc.data(),
+                                 const_cast<char*>("-d"), dir.data()};
     mecab_t* tagger = mecab_new(static_cast<int>(argv.size()), argv.data());
     if (!tagger)
         return nullptr;
@@ -151,9 +156,9 @@ std::string KanaReader::read(const std::string& text) const
             // Kanji numerals get the counters' sound changes only before these counters;
             // elsewhere (十分 ご注意, 一般) the analyser knows the word.
             const CounterMatch c = counterAt(rest.substr(k));
-            const bool counted = c.counter == Counter::Choume || c.counter == Counter::Bansen ||
-                                 c.counter == Counter::Ban || c.counter == Counter::Go ||
-                                 c.counter == Counter::Gosha || c.counter == Counter::Yen;
+            const bool counted = c.counter == Counter::Choume || c.counter == Counter::Bansen
+                                 || c.counter == Counter::Ban || c.counter == Counter::Go || c.counter == Counter::Gosha
+                                 || c.counter == Counter::Yen;
             const auto value = counted ? kanjiNumeralValue(rest.substr(0, k)) : std::nullopt;
             if (value) {
                 flush();

@@ -44,7 +44,7 @@ private:
     std::atomic<std::size_t> read_{0};
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
-    int16_t previous_ = 0; // producer's last sample, for the interpolated frame
+    int16_t previous_ = 0;  // producer's last sample, for the interpolated frame
     bool sounding_ = false; // producer: the first non-silent sample has come
 };
 

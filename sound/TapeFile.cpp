@@ -105,8 +105,8 @@ int readFlag(const std::string& text, int16_t& flag)
         flag = 0;
         return 0;
     }
-    if (ec == std::errc::result_out_of_range || value < std::numeric_limits<int16_t>::min() ||
-        value > std::numeric_limits<int16_t>::max())
+    if (ec == std::errc::result_out_of_range || value < std::numeric_limits<int16_t>::min()
+        || value > std::numeric_limits<int16_t>::max())
         return platform::err::Overflow;
     flag = static_cast<int16_t>(value);
     return 0;

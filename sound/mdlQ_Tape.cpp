@@ -40,9 +40,15 @@ void setGroupCaption(frmCtl& ctl, const char* caption)
     ctl.grpQ_Tape->setAccessibleName(QString::fromUtf8(caption));
 }
 
-std::string soundBox(frmOption& opt, int box) { return opt.txtSelectSound[static_cast<size_t>(box)]->text().toStdString(); }
+std::string soundBox(frmOption& opt, int box)
+{
+    return opt.txtSelectSound[static_cast<size_t>(box)]->text().toStdString();
+}
 
-std::array<std::string, 3> soundsByFlag(frmOption& opt) { return {soundBox(opt, 4), soundBox(opt, 5), soundBox(opt, 6)}; }
+std::array<std::string, 3> soundsByFlag(frmOption& opt)
+{
+    return {soundBox(opt, 4), soundBox(opt, 5), soundBox(opt, 6)};
+}
 
 } // namespace
 
@@ -81,7 +87,8 @@ void LoadTape(AppWindows& app, const std::string& folder, const std::string& rou
     try {
         if (engine)
             engine->loadUserReadings(folder + "yomi.csv");
-        const std::optional<std::string> bytes = platform::readOrdinaryFile(folder + route + "tp.csv", kMaxTapeFileBytes);
+        const std::optional<std::string> bytes =
+            platform::readOrdinaryFile(folder + route + "tp.csv", kMaxTapeFileBytes);
         if (bytes && loadTapeText(platform::textOfUserFile(*bytes), tape) == 0) {
             if (speechAvailable)
                 for (QWidget* w : {static_cast<QWidget*>(ctl.grpQ_Tape), static_cast<QWidget*>(ctl.cmdTapeNext),
@@ -105,8 +112,8 @@ void TapeNext(AppWindows& app)
         return;
     }
     frmOption& opt = app.option();
-    const std::optional<std::string> sound = stepSound(opt.Option2[2]->isChecked(), soundBox(opt, 3),
-                                                              GetSoundFlag(tape.position), soundsByFlag(opt));
+    const std::optional<std::string> sound =
+        stepSound(opt.Option2[2]->isChecked(), soundBox(opt, 3), GetSoundFlag(tape.position), soundsByFlag(opt));
     if (sound)
         mdlSndAPI::PlaySoundFile(*sound, "S3", opt.Option7[0]->isChecked(), 0);
     SpeakEntry(tape.position);

@@ -26,7 +26,7 @@ TEST(JapaneseNumbers, ReadsNumbersWithTheirCounters)
         {"120000", Counter::None, "ジューニマン"},
         {"100000000", Counter::None, "イチオク"},
         {"1000000000000", Counter::None, "イッチョー"},
-        {"012", Counter::None, "ゼロイチニ"},                           // a leading zero: digit by digit
+        {"012", Counter::None, "ゼロイチニ"}, // a leading zero: digit by digit
         {"12345678901234567", Counter::None, "イチニサンヨンゴロクナナハチキューゼロイチニサンヨンゴロクナナ"},
         {"4", Counter::Yen, "ヨエン"},
         {"14", Counter::Yen, "ジューヨエン"},
@@ -60,7 +60,8 @@ TEST(JapaneseNumbers, ReadsNumbersWithTheirCounters)
         {"", Counter::Yen, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::numberReading(c.digits, c.counter), c.kana) << c.digits << " " << static_cast<int>(c.counter);
+        EXPECT_EQ(platform::numberReading(c.digits, c.counter), c.kana)
+            << c.digits << " " << static_cast<int>(c.counter);
 }
 
 TEST(JapaneseNumbers, FindsTheLongestCounter)
@@ -75,9 +76,16 @@ TEST(JapaneseNumbers, FindsTheLongestCounter)
 
 TEST(JapaneseNumbers, ValuesOfKanjiNumerals)
 {
-    const std::pair<const char*, uint64_t> cases[] = {
-        {"一", 1}, {"十", 10}, {"二十三", 23}, {"百五", 105}, {"三千二百", 3200}, {"一万", 10000},
-        {"十二万三千", 123000}, {"万", 10000}, {"二〇二四", 2024}, {"一億二千万", 120000000}};
+    const std::pair<const char*, uint64_t> cases[] = {{"一", 1},
+                                                      {"十", 10},
+                                                      {"二十三", 23},
+                                                      {"百五", 105},
+                                                      {"三千二百", 3200},
+                                                      {"一万", 10000},
+                                                      {"十二万三千", 123000},
+                                                      {"万", 10000},
+                                                      {"二〇二四", 2024},
+                                                      {"一億二千万", 120000000}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(platform::kanjiNumeralValue(text), value) << text;
     EXPECT_EQ(platform::kanjiNumeralValue("二丁目"), std::nullopt);

@@ -25,38 +25,44 @@ TEST(KanaReader, ReadsAnnouncementsAsABusAnnouncerDoes)
 {
     const auto reader = KanaReader::open();
     ASSERT_TRUE(reader) << "the dictionary " << KanaReader::kDefaultDictionary << " does not open";
-    expectReadings(*reader, {
-        // Phrases the dictionary alone gets wrong.
-        {"次は、市役所前です。お降りの方はお知らせください。", "ツギワ、シヤクショマエデス。オオリノカタワオシラセクダサイ。"},
-        {"このバスは桜ヶ丘車庫行きです。", "コノバスワサクラガオカシャコユキデス。"},
-        {"運賃は後払いです。", "ウンチンワアトバライデス。"},
-        {"お降りください", "オオリクダサイ"},
-        {"次、停まります", "ツギ、トマリマス"},
-        {"北山駅まで行きます", "キタヤマエキマデイキマス"},  // 行き as a verb keeps its reading
-        // Stop names of the sample routes.
-        {"東町四丁目", "ヒガシマチヨンチョーメ"},
-        {"川端橋", "カワバタバシ"},
-        {"上郷農協前", "カミゴーノーキョーマエ"},
-        {"本町一丁目", "ホンマチイッチョーメ"},
-        {"湖畔キャンプ場前", "コハンキャンプジョーマエ"},        // a word the dictionary lacks, in katakana
-        // Numbers, in ASCII and full-width digits, with their counters.
-        {"12番線から3時15分に発車します", "ジューニバンセンカラサンジジューゴフンニハッシャシマス"},
-        {"運賃は１，０００円です", "ウンチンワセンエンデス"},
-        {"１２３番", "ヒャクニジューサンバン"},
-        {"8:05発", "ハチジゴフンハツ"},
-        {"12:30", "ジューニジサンジュップン"},
-        {"3号車", "サンゴーシャ"},
-        {"2,3番線", "ニ、サンバンセン"},
-        {"1.5", "イッテンゴ"},
-        {"十分ご注意ください", "ジューブンゴチューイクダサイ"}, // kanji numerals before 分 stay words
-        // Letters and symbols as a person reads them, or not at all.
-        {"JR線はお乗り換えです", "ジェーアールセンワオノリカエデス"},
-        {"100%", "ヒャクパーセント"},
-        {"ｱｲｳ", "アイウ"},
-        {"〜♪※", ""},
-        {"「市役所前」", "シヤクショマエ、"},
-        {"", ""},
-    });
+    expectReadings(*reader,
+                   {
+                       // Phrases the dictionary alone gets wrong.
+                       {"次は、市役所前です。お降りの方はお知らせください。",
+                        "ツギワ、シヤクショマエデス。オオリノカタワオシラセクダサイ。"},
+                       {"このバスは桜ヶ丘車庫行きです。", "コノバスワサクラガオカシャコユキデス。"},
+                       {"運賃は後払いです。", "ウンチンワアトバライデス。"},
+                       {"お降りください", "オオリクダサイ"},
+                       {"次、停まります", "ツギ、トマリマス"},
+                       {"北山駅まで行きます", "キタヤマエキマデイキマス"}, // 行き as a verb keeps its reading
+                                                                           // Stop names of the sample routes.
+                       {"東町四丁目", "ヒガシマチヨンチョーメ"},
+                       {"川端橋", "カワバタバシ"},
+                       {"上郷農協前", "カミゴーノーキョーマエ"},
+                       {"本町一丁目", "ホンマチイッチョーメ"},
+                       {"湖畔キャンプ場前", "コハンキャンプジョーマエ"}, // a word the dictionary lacks, in katakana
+                       {"次は、新田です。", "ツギワ、ニッタデス。"},     // alone the dictionary makes it シンデン
+                       {"市役所へお越しの方は", "シヤクショエオコシノカタワ"},
+                       {"これより峠道に入ります", "コレヨリトーゲミチニハイリマス"},
+                       // Numbers, in ASCII and full-width digits, with their counters.
+                       {"12番線から3時15分に発車します", "ジューニバンセンカラサンジジューゴフンニハッシャシマス"},
+                       {"運賃は１，０００円です", "ウンチンワセンエンデス"},
+                       {"１２３番", "ヒャクニジューサンバン"},
+                       {"8:05発", "ハチジゴフンハツ"},
+                       {"12:30", "ジューニジサンジュップン"},
+                       {"3号車", "サンゴーシャ"},
+                       {"2,3番線", "ニ、サンバンセン"},
+                       {"1.5", "イッテンゴ"},
+                       {"十分ご注意ください",
+                        "ジューブンゴチューイクダサイ"}, // kanji numerals before 分 stay words
+                                                         // Letters and symbols as a person reads them, or not at all.
+                       {"JR線はお乗り換えです", "ジェーアールセンワオノリカエデス"},
+                       {"100%", "ヒャクパーセント"},
+                       {"ｱｲｳ", "アイウ"},
+                       {"〜♪※", ""},
+                       {"「市役所前」", "シヤクショマエ、"},
+                       {"", ""},
+                   });
 }
 
 TEST(KanaReader, TheUsersReadingsWinOverTheDictionaryAndTheBuiltInTable)
@@ -66,26 +72,23 @@ TEST(KanaReader, TheUsersReadingsWinOverTheDictionaryAndTheBuiltInTable)
     const std::string file = "# stop names\r\n"
                              "新田,しんでん\r\n"           // hiragana is taken as katakana
                              "東町, \"アズマチョー\" \r\n" // replaces a built-in reading
-                             "ＢＴ,バスターミナル\r\n"      // matched after normalisation
+                             "ＢＴ,バスターミナル\r\n"     // matched after normalisation
                              "no comma here\r\n"
                              ",ア\r\n"
                              "市役所,shiyakusho\r\n"
                              "\r\n";
     reader->setUserReadings(platform::parseUserReadings(file));
     expectReadings(*reader, {
-        {"次は、新田公民館前です", "ツギワ、シンデンコーミンカンマエデス"},
-        {"東町", "アズマチョー"},
-        {"北山BT", "キタヤマバスターミナル"},
-        {"市役所", "シヤクショ"},                  // its bad line was skipped
-    });
+                                {"次は、新田公民館前です", "ツギワ、シンデンコーミンカンマエデス"},
+                                {"東町", "アズマチョー"},
+                                {"北山BT", "キタヤマバスターミナル"},
+                                {"市役所", "シヤクショ"}, // its bad line was skipped
+                            });
     reader->setUserReadings({});
     expectReadings(*reader, {{"新田", "ニッタ"}, {"東町", "ヒガシマチ"}});
 }
 
-TEST(KanaReader, AMissingDictionaryOpensNothing)
-{
-    EXPECT_FALSE(KanaReader::open("/nonexistent/dictionary"));
-}
+TEST(KanaReader, AMissingDictionaryOpensNothing) { EXPECT_FALSE(KanaReader::open("/nonexistent/dictionary")); }
 
 TEST(ReadingTable, UserFilesInEitherEncoding)
 {

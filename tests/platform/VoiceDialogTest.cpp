@@ -1,7 +1,7 @@
 // The voice dialog "音声の調節": its values, the sample button, OK keeping the values in the
 // engine's own file and Cancel dropping them.
-#include "platform/JapaneseSpeechEngine.h"
 #include "platform/VoiceDialog.h"
+#include "platform/JapaneseSpeechEngine.h"
 #include "platform/VoiceSettings.h"
 #include "tests/support/PullingMixer.h"
 #include "tests/support/TempDir.h"

@@ -25,12 +25,32 @@ struct Case {
 TEST(TapeFile, RecordsFlagsAndErrorsAsTheLoadReadsThem)
 {
     const Case cases[] = {
-        {"two lines", "次は市役所前です,1,2\r\n終点です,0,4\r\n", 0, 2, 0, {{"次は市役所前です", 1, 2}, {"終点です", 0, 4}}},
+        {"two lines",
+         "次は市役所前です,1,2\r\n終点です,0,4\r\n",
+         0,
+         2,
+         0,
+         {{"次は市役所前です", 1, 2}, {"終点です", 0, 4}}},
         {"last line without its line end", "a,-32768,32767", 0, 1, 0, {{"a", -32768, 32767}}},
-        {"an empty line counts and is an empty entry", "a,0,1\r\n\r\nb,1,0\r\n", 0, 3, 0, {{"a", 0, 1}, {}, {"b", 1, 0}}},
+        {"an empty line counts and is an empty entry",
+         "a,0,1\r\n\r\nb,1,0\r\n",
+         0,
+         3,
+         0,
+         {{"a", 0, 1}, {}, {"b", 1, 0}}},
         {"a trailing empty line too", "a,0,0\r\n\r\n", 0, 2, 0, {{"a"}, {}}},
-        {"a quoted text keeps its commas", "\"1,000円、両替できます\",0,1\r\n", 0, 1, 0, {{"1,000円、両替できます", 0, 1}}},
-        {"a quoted text may run over lines", "\"上り\r\n下り\",1,0\r\nz,0,0\r\n", 0, 3, 0, {{"上り\r\n下り", 1}, {"z"}}},
+        {"a quoted text keeps its commas",
+         "\"1,000円、両替できます\",0,1\r\n",
+         0,
+         1,
+         0,
+         {{"1,000円、両替できます", 0, 1}}},
+        {"a quoted text may run over lines",
+         "\"上り\r\n下り\",1,0\r\nz,0,0\r\n",
+         0,
+         3,
+         0,
+         {{"上り\r\n下り", 1}, {"z"}}},
         {"flags that are no numbers read 0", "a,x,1.5\r\n", 0, 1, 0, {{"a", 0, 0}}},
         {"missing flags read 0", "a,1\r\nb\r\n", 0, 2, 0, {{"a", 1, 0}, {"b"}}},
         {"blanks around fields", "  spaced text ,  1 , 2 \r\n", 0, 1, 0, {{"spaced text", 1, 2}}},
@@ -74,8 +94,8 @@ TEST(TapeFile, AnEmptyFileLeavesThePreviousEntries)
 
 TEST(TapeFile, CountsEveryLine)
 {
-    const std::pair<std::string, int32_t> cases[] = {
-        {"", 0}, {"a", 1}, {"a\r\n", 1}, {"\r\n", 1}, {"\r\n\r\n", 2}, {"a\rb", 2}, {"a\nb\r\nc", 3}, {"a\n\n", 2}};
+    const std::pair<std::string, int32_t> cases[] = {{"", 0},         {"a", 1},    {"a\r\n", 1},     {"\r\n", 1},
+                                                     {"\r\n\r\n", 2}, {"a\rb", 2}, {"a\nb\r\nc", 3}, {"a\n\n", 2}};
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(countLines(text), lines) << testing::PrintToString(text);
 }

@@ -99,7 +99,8 @@ TEST(OsInfo, NamesThisPlatformFromItsReleaseFile)
     EXPECT_FALSE(name.empty());
     EXPECT_NE(name, "Windows Vista");
     const std::pair<const char*, const char*> cases[] = {
-        {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "Debian GNU/Linux 12 (bookworm)"},
+        {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n",
+         "Debian GNU/Linux 12 (bookworm)"},
         {"NAME=Fedora\n", "Fedora"},
         {"PRETTY_NAME='Single quoted'\n", "Single quoted"},
         {"PRETTY_NAME=\"A \\\"quoted\\\" name\"\n", "A \"quoted\" name"},

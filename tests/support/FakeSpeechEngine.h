@@ -14,7 +14,7 @@ namespace testing_support {
 
 struct SpeechScript {
     std::vector<std::string>* log = nullptr;
-    bool starts = true;         ///< whether an engine can be made at all
+    bool starts = true; ///< whether an engine can be made at all
     bool speakSucceeds = true;
     int32_t state = platform::SpeechEngine::kSpeaking;
 };
