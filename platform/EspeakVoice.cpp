@@ -39,6 +39,35 @@ bool synthReady()
     return ready;
 }
 
+// The variants, listed once while the worker is not yet speaking: a worker holds the
+// synthesiser's lock for as long as its sound waits for the mixer, and the user-interface
+// thread must never wait for that.
+std::vector<VoiceVariant>& listedVariants()
+{
+    static std::vector<VoiceVariant> variants;
+    return variants;
+}
+
+void listVariants()
+{
+    static bool listed = false;
+    if (listed)
+        return;
+    listed = true;
+    espeak_VOICE spec{};
+    spec.languages = "variant";
+    const espeak_VOICE** list = espeak_ListVoices(&spec);
+    for (std::size_t i = 0; list && list[i]; ++i) {
+        const char* id = list[i]->identifier ? list[i]->identifier : "";
+        if (std::strncmp(id, "!v/", 3) == 0)
+            id += 3;
+        if (*id)
+            listedVariants().push_back({id, list[i]->name ? list[i]->name : id});
+    }
+    // Listing may load voice files: the next synthesis sets its voice again.
+    g_voiceInForce.clear();
+}
+
 bool useVoice(const std::string& name)
 {
     if (name == g_voiceInForce)
@@ -66,6 +95,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::start(const std::string& voice)
         std::lock_guard<std::mutex> g(synthLock());
         if (!synthReady() || !useVoice(voice))
             return nullptr;
+        listVariants();
     }
     return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice));
 }
@@ -156,23 +186,6 @@ bool EspeakVoice::synthesiseNow(const Job& job)
     return r == EE_OK || job.out->cancelled();
 }
 
-std::vector<VoiceVariant> EspeakVoice::variants()
-{
-    std::lock_guard<std::mutex> g(synthLock());
-    std::vector<VoiceVariant> out;
-    if (!synthReady())
-        return out;
-    espeak_VOICE spec{};
-    spec.languages = "variant";
-    const espeak_VOICE** list = espeak_ListVoices(&spec);
-    for (std::size_t i = 0; list && list[i]; ++i) {
-        const char* id = list[i]->identifier ? list[i]->identifier : "";
-        if (std::strncmp(id, "!v/", 3) == 0)
-            id += 3;
-        if (*id)
-            out.push_back({id, list[i]->name ? list[i]->name : id});
-    }
-    return out;
-}
+std::vector<VoiceVariant> EspeakVoice::variants() { return listedVariants(); }
 
 } // namespace platform

@@ -52,7 +52,8 @@ public:
     /// Whether the last synthesis failed in the synthesiser (a cancelled one does not count).
     bool failed() const;
 
-    /// The voice variants the synthesiser offers, in its order.
+    /// The voice variants the synthesiser offers, in its order, as listed when the first voice
+    /// started (none before).
     static std::vector<VoiceVariant> variants();
 
 private:
