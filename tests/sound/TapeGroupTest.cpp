@@ -3,9 +3,12 @@
 #include "tests/sound/TapeFixture.h"
 
 #include "platform/Controls.h"
+#include "platform/FileStore.h"
 #include "reslib/Dialogs.h"
 
 #include <QPushButton>
+
+#include <filesystem>
 
 using testing_support::TapeTest;
 
@@ -108,4 +111,20 @@ TEST(OsInfo, NamesThisPlatformFromItsReleaseFile)
     };
     for (const auto& [text, pretty] : cases)
         EXPECT_EQ(reslib::osPrettyName(text), pretty) << text;
+}
+
+TEST(VoiceSettingsFile, LiesBesideTheSettingsFile)
+{
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.file("bin"));
+    {
+        const platform::Override exe(platform::services().exePath, dir.file("bin/TVN-30"));
+        EXPECT_EQ(mdlQ_Tape::VoiceSettingsFile(), dir.file("bin/TVN-30-voice.ini"));
+    }
+    // A file where the executable's folder should be: nothing can be written beside it.
+    const std::string notAFolder = dir.write("installed", "");
+    const platform::Override exe(platform::services().exePath, notAFolder + "/TVN-30");
+    const std::string config = platform::userConfigHome();
+    ASSERT_FALSE(config.empty());
+    EXPECT_EQ(mdlQ_Tape::VoiceSettingsFile(), config + (config.back() == '/' ? "" : "/") + "TVN-30/TVN-30-voice.ini");
 }
