@@ -34,6 +34,8 @@ void nameControl(QWidget* w, const QString& objectName, const QString& accessibl
 void nameField(QLabel* field, const QString& objectName, const QString& purpose)
 {
     field->setObjectName(objectName);
+    // A field shows values that come from files and the user: never read as markup.
+    field->setTextFormat(Qt::PlainText);
     field->setAccessibleName(QString());
     field->setAccessibleDescription(purpose);
 }

@@ -1,5 +1,5 @@
 // Every control of pages 1 to 5 by its name: where it sits, what kind it is, its caption.
-// Later parts and the settings file find the controls by these names.
+// The settings file and the other windows find the controls by these names.
 #include "platform/Controls.h"
 #include "tests/settings/OptionFixture.h"
 

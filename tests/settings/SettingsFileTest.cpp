@@ -243,6 +243,21 @@ TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
     EXPECT_EQ(shownTexts(), std::vector<std::string>{"エラー Code:75\r\n内容:パス名が無効です。"});
 }
 
+TEST_F(SettingsFile, AStoredFixedDateIsShownAsTextNeverAsMarkup)
+{
+    // Markup would make the label load the picture it names: /dev/zero never ends.
+    const std::string date = "<img src=\"/dev/zero\"><b>2024</b>";
+    SettingsData d;
+    d.Option.Seiriken.FixedDate = date;
+    dir.write("bin/TVN-30.in4", settings::encodeSettings(d));
+    auto app = started();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    QLabel* label = app->option().Label10;
+    EXPECT_EQ(label->text().toStdString(), date);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(label->grab().isNull());
+}
+
 TEST_F(SettingsFile, AValueAControlRefusesStopsTheLoadThere)
 {
     struct Case { const char* what; void (*change)(SettingsData&); bool optionsDone; };
