@@ -41,7 +41,8 @@ Form1::~Form1() = default;
 
 void Form1::buildBoard()
 {
-    ChimeiCtl = platform::makeControl<ChimeiCtl_C2>(this, QStringLiteral("ChimeiCtl"), QStringLiteral("停名表示"), {113, 35, 432, 56});
+    ChimeiCtl = platform::makeControl<ChimeiCtl_C2>(this, QStringLiteral("ChimeiCtl"), QStringLiteral("停名表示"),
+                                                    {113, 35, 432, 56});
     ChimeiCtl->ReadProperties(PropertyBag{{"ForeColor", int64_t{0x0080C0FF}}});
     // The digits and the stop-name display take their own mouse input: a press on them must
     // not reach the face and drag the board (which would also take a digit's double-click).

@@ -103,7 +103,8 @@ void frmCtl::buildListPanel()
         List2[static_cast<size_t>(i)] = makeDigitList(f, indexedName("List2", i), routeX[i], 61, 31);
         connect(List2[static_cast<size_t>(i)], &QListWidget::itemSelectionChanged, this, [this, i] { List2_Click(i); });
     }
-    Picture1 = platform::makeControl<QWidget>(f, QStringLiteral("Picture1"), QStringLiteral("Picture1"), {71, 55, 11, 31});
+    Picture1 =
+        platform::makeControl<QWidget>(f, QStringLiteral("Picture1"), QStringLiteral("Picture1"), {71, 55, 11, 31});
     platform::setBackColor(Picture1, kBlack);
     const int sectionX[3] = {82, 98, 114};
     for (int i = 0; i < 3; ++i) {
@@ -111,7 +112,8 @@ void frmCtl::buildListPanel()
         connect(List3[static_cast<size_t>(i)], &QListWidget::itemSelectionChanged, this, [this, i] { List3_Click(i); });
     }
 
-    Command1[0] = platform::makeControl<QPushButton>(f, indexedName("Command1", 0), QStringLiteral("リセット"), {7, 97, 123, 21}, QStringLiteral("リセット"));
+    Command1[0] = platform::makeControl<QPushButton>(f, indexedName("Command1", 0), QStringLiteral("リセット"),
+                                                     {7, 97, 123, 21}, QStringLiteral("リセット"));
     connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
 }
 
@@ -148,7 +150,8 @@ void frmCtl::buildKeypadPanel()
         const QString caption = k.index == 10 ? QStringLiteral("系統")
                               : k.index == 11 ? QStringLiteral("区間")
                                               : QString::number(k.index);
-        auto* b = platform::makeControl<QPushButton>(f, indexedName("CommandButton1", k.index), caption, {k.x, k.y, 30, k.index == 0 ? 27 : 26}, caption);
+        auto* b = platform::makeControl<QPushButton>(f, indexedName("CommandButton1", k.index), caption,
+                                                     {k.x, k.y, 30, k.index == 0 ? 27 : 26}, caption);
         if (k.index <= 9) {
             b->setFont(platform::uiFont(platform::kPGothic, 15.75, true));
             platform::setButtonFace(b, platform::rgb(224, 224, 224), kBlack);
@@ -162,7 +165,8 @@ void frmCtl::buildKeypadPanel()
         CommandButton1[static_cast<size_t>(k.index)] = b;
     }
 
-    Command1[1] = platform::makeControl<QPushButton>(f, indexedName("Command1", 1), QStringLiteral("リセット"), {22, 150, 92, 21}, QStringLiteral("リセット"));
+    Command1[1] = platform::makeControl<QPushButton>(f, indexedName("Command1", 1), QStringLiteral("リセット"),
+                                                     {22, 150, 92, 21}, QStringLiteral("リセット"));
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
 
     // The list panel is in front at start.
