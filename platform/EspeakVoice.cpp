@@ -100,7 +100,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::start(const std::string& voice)
     return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice));
 }
 
-EspeakVoice::EspeakVoice(std::string voice) : voice_(std::move(voice)), worker_([this] { run(); }) {}
+EspeakVoice::EspeakVoice(std::string voice) : voice_(std::move(voice)) {}
 
 EspeakVoice::~EspeakVoice()
 {
@@ -113,7 +113,8 @@ EspeakVoice::~EspeakVoice()
             running_->cancel();
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 void EspeakVoice::synthesise(std::string kana, const VoiceParams& params, std::shared_ptr<VoiceStream> out)
@@ -125,6 +126,10 @@ void EspeakVoice::synthesise(std::string kana, const VoiceParams& params, std::s
         if (running_)
             running_->cancel();
         pending_ = std::make_unique<Job>(Job{std::move(kana), params.clamped(), std::move(out)});
+        // The worker starts with the first announcement: a run that speaks none keeps no
+        // thread for it.
+        if (!worker_.joinable())
+            worker_ = std::thread([this] { run(); });
     }
     wake_.notify_all();
 }

@@ -35,8 +35,8 @@ struct VoiceVariant {
 
 class EspeakVoice {
 public:
-    /// Starts the synthesiser with the named voice and its worker; nullptr when the
-    /// synthesiser's data or the voice is missing.
+    /// Starts the synthesiser with the named voice; nullptr when the synthesiser's data or the
+    /// voice is missing. The worker thread starts with the first synthesis.
     static std::unique_ptr<EspeakVoice> start(const std::string& voice);
     ~EspeakVoice();
     EspeakVoice(const EspeakVoice&) = delete;
