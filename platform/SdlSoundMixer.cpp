@@ -56,9 +56,15 @@ SdlSoundMixer::SdlSoundMixer(const Options& options) : midi_(options.soundFont)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_LogSetOutputFunction(noLog, nullptr);
     bufferFrames_ = std::clamp(options.bufferFrames, 64, 8192);
-    // Probing the sound servers and devices takes a good part of a second on some machines: the
-    // windows need not wait for it. A thread of the library's own, which frees what the library
-    // keeps per thread when it ends.
+}
+
+void SdlSoundMixer::openInBackground()
+{
+    if (openStarted_)
+        return;
+    openStarted_ = true;
+    // Probing the sound servers and devices takes a good part of a second on some machines. A
+    // thread of the library's own, which frees what the library keeps per thread when it ends.
     opener_ = SDL_CreateThread(&SdlSoundMixer::opener, "SDLAudioOpen", this);
     if (!opener_)
         openDevice(bufferFrames_);
@@ -73,7 +79,9 @@ int SdlSoundMixer::opener(void* self)
 
 SdlSoundMixer::~SdlSoundMixer()
 {
-    deviceReady();
+    if (openStarted_)
+        deviceReady(); // waits for the opening thread
+
     for (Channel& ch : channels_)
         if (ch.midi)
             ch.midi->cancel();
@@ -128,11 +136,15 @@ bool SdlSoundMixer::tryOpenDevice(int bufferFrames)
     return device_ != 0;
 }
 
-bool SdlSoundMixer::deviceReady() const
+bool SdlSoundMixer::deviceReady()
 {
     std::call_once(openerJoined_, [this] {
-        if (opener_)
+        if (!openStarted_) {
+            openStarted_ = true;
+            openDevice(bufferFrames_);
+        } else if (opener_) {
             SDL_WaitThread(opener_, nullptr);
+        }
     });
     return device_ != 0;
 }
@@ -318,7 +330,7 @@ bool SdlSoundMixer::voicePlaying() const
     return voice_ && !voice_->finished();
 }
 
-std::string SdlSoundMixer::driverName() const
+std::string SdlSoundMixer::driverName()
 {
     deviceReady();
     return driver_;
@@ -326,8 +338,9 @@ std::string SdlSoundMixer::driverName() const
 
 bool SdlSoundMixer::midiReady() { return midi_.ready(); }
 
-bool SdlSoundMixer::idle() const
+bool SdlSoundMixer::idle()
 {
+    deviceReady();
     std::lock_guard<std::mutex> lk(m_);
     return resting_;
 }

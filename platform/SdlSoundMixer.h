@@ -1,10 +1,10 @@
 #pragma once
 // The real sound mixer: one audio device, four channels and the voice output summed in the
 // device's callback, wave and MP3 files decoded by the sound-file library, MIDI files rendered
-// ahead by the software synthesiser. The device is opened on a thread of its own, so a caller
-// never waits for the audio system's probing unless it plays before that has ended; a machine
-// without a usable device gets a silent stand-in device, so the program runs the same, unheard.
-// While nothing sounds, the device's thread sleeps until the next play.
+// ahead by the software synthesiser. The device can be opened on a thread of its own, so that a
+// caller waits for the audio system's probing only when it plays before that has ended; a
+// machine without a usable device gets a silent stand-in device, so the program runs the same,
+// unheard. While nothing sounds, the device's thread sleeps until the next play.
 #include "platform/GrowingClip.h"
 #include "platform/MidiRenderer.h"
 #include "platform/Override.h"
@@ -37,7 +37,7 @@ public:
         int bufferFrames = 512;
     };
 
-    /// Starts opening the audio device and returns at once.
+    /// A mixer whose device opens at its first use or at openInBackground.
     explicit SdlSoundMixer(const Options& options);
     SdlSoundMixer();
     ~SdlSoundMixer() override;
@@ -53,12 +53,14 @@ public:
     void stopVoice() override;
     bool voicePlaying() const override;
 
+    /// Starts opening the audio device on a thread of its own and returns at once.
+    void openInBackground();
     /// The audio driver in use ("dummy" when no real device opened); empty without any device.
-    std::string driverName() const;
+    std::string driverName();
     /// Whether MIDI files can be rendered (a soundfont was loaded); loads the soundfont.
     bool midiReady();
     /// Whether the device's thread sleeps because nothing sounds.
-    bool idle() const;
+    bool idle();
     /// Forgets when the mix was last heard; see firstAudible.
     void resetAudibleProbe();
     /// When the device callback first mixed a non-silent sample since the last resetAudibleProbe.
@@ -83,7 +85,7 @@ private:
     static int opener(void* self);
     void openDevice(int bufferFrames);
     bool tryOpenDevice(int bufferFrames);
-    bool deviceReady() const;
+    bool deviceReady();
     Channel* find(const std::string& alias);
     const Channel* find(const std::string& alias) const;
     static std::size_t soundEnd(const Channel& ch);
@@ -108,8 +110,9 @@ private:
     bool resting_ = false;
     bool closing_ = false;
 
+    bool openStarted_ = false;
     SDL_Thread* opener_ = nullptr;
-    mutable std::once_flag openerJoined_;
+    std::once_flag openerJoined_;
     int bufferFrames_ = 512;
     std::uint32_t device_ = 0;
     int periodMs_ = 1;                  // one callback's worth of sound

@@ -6,6 +6,7 @@
 #include "platform/Barcode.h"
 #include "platform/Clock.h"
 #include "platform/PictureLoader.h"
+#include "platform/SpeechEngine.h"
 
 #include <functional>
 #include <string>
@@ -71,6 +72,9 @@ struct Services {
     /// The system calls of replacing a file and of asking for a writable folder; null: the
     /// system's (FileStore.h).
     FileCalls* fileCalls = nullptr;
+    /// Makes the speech engine (nullptr when it cannot start); empty: there is none (the program
+    /// installs the real one, installJapaneseSpeech()).
+    std::function<std::unique_ptr<SpeechEngine>()> speech;
 };
 
 /// The services in force.

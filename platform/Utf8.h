@@ -1,6 +1,7 @@
 #pragma once
 // Reading UTF-8 strictly: shortest forms only, no surrogates, nothing above U+10FFFF.
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,5 +13,8 @@ std::pair<char32_t, size_t> decodeUtf8At(std::string_view s, size_t i);
 
 /// Whether all of `s` is well-formed UTF-8.
 bool isUtf8(std::string_view s);
+
+/// Appends the UTF-8 form of code point c.
+void appendUtf8(std::string& out, char32_t c);
 
 } // namespace platform

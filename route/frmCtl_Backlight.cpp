@@ -7,11 +7,11 @@
 #include "panel/BacklightError.h"
 #include "platform/AppError.h"
 #include "platform/Controls.h"
-#include "platform/FileLookup.h"
 #include "platform/PictureLoader.h"
 #include "platform/QtPicture.h"
 #include "platform/Services.h"
 #include "settings/frmOption.h"
+#include "sound/mdlQ_Tape.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ void frmCtl::Option4_Click(int state)
             if (opt.Option3[1]->isChecked() && opt.Option3[kUserPanelOption[s]]->isChecked()) {
                 // A user picture that is not there leaves the picture shown before, silently.
                 const std::string path = opt.txtSelectPanel[s]->text().toStdString();
-                if (platform::findsOrdinaryFile(path))
+                if (mdlQ_Tape::FileExists(path))
                     board.setPicture(platform::toImage(platform::LoadPicture(path)));
             } else {
                 board.setPicture(board.imgRes[s]);

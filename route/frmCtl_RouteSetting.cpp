@@ -10,6 +10,7 @@
 #include "route/DataIo.h"
 #include "route/RouteEntry.h"
 #include "settings/frmOption.h"
+#include "sound/mdlQ_Tape.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
 
@@ -32,7 +33,6 @@ void frmCtl::Command1_Click(int index)
     frmOption& opt = app_.option();
     const std::string fareFolder = withTrailingSeparator(opt.Text2[0]->text().toStdString());
     const std::string tapeFolder = withTrailingSeparator(opt.Text2[1]->text().toStdString());
-    (void)tapeFolder;
     playOptionSound(0);
 
     DataIo& fares = app_.data();
@@ -48,6 +48,8 @@ void frmCtl::Command1_Click(int index)
     const std::string fileName = routeFileName(fares.RouteText);
 
     try {
+        // The announcements are replaced before the fare file is even looked at.
+        mdlQ_Tape::LoadTape(app_, tapeFolder, fileName);
         const FareLoad load = fares.LoadFareFile(fareFolder + fileName + ".hy3");
         if (!load.loaded) {
             showRouteMessage(load.refusal);

@@ -45,26 +45,6 @@ char32_t fullWidthOf(char32_t c)
     return c;
 }
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    auto byte = [&out](char32_t v) { out += static_cast<char>(static_cast<unsigned char>(v)); };
-    if (c < 0x80) {
-        byte(c);
-    } else if (c < 0x800) {
-        byte(0xC0 | (c >> 6));
-        byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        byte(0xE0 | (c >> 12));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    } else {
-        byte(0xF0 | (c >> 18));
-        byte(0x80 | ((c >> 12) & 0x3F));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string toFullWidth(std::string_view utf8)
@@ -84,14 +64,14 @@ std::string toFullWidth(std::string_view utf8)
         if (c == kVoicedMark || c == kSemiVoicedMark) {
             if (const char32_t j = joined(last, c); j != 0) {
                 out.resize(lastAt);
-                appendUtf8(out, j);
+                platform::appendUtf8(out, j);
                 last = j;
                 continue;
             }
         }
         lastAt = out.size();
         last = fullWidthOf(c);
-        appendUtf8(out, last);
+        platform::appendUtf8(out, last);
     }
     return out;
 }
