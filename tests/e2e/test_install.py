@@ -1,8 +1,8 @@
 """The program as a user installs it. `cmake --install` puts it into a fresh prefix; the desktop's
 own validators check the desktop entry and the metadata; the installed program is started as its
 desktop entry starts it (Exec, in the Path folder), by a user who cannot write the installed
-folders, in a real X server: sample route 12 runs from the installed samples, and the settings go
-to the user's configuration folder. The Debian package CPack makes holds the same files for /usr."""
+folders, in a real X server: sample route 12 and its announcement file run from the installed
+samples, and the settings go to the user's configuration folder. The Debian package CPack makes holds the same files for /usr."""
 import configparser
 import os
 import shutil
@@ -151,6 +151,12 @@ def run_installed(prefix, entry, tmp):
         time.sleep(0.3)
         set_route_12(s, lambda x, y: (px + x, py + y))
         check(wait_digit(s, 1, "170", 10.0) == "170", "route 12 runs from the installed samples: ticket 1 pays 170")
+        # The third entry of the installed announcement file is the first linked one.
+        tape_next = (px + 139 + 44 + 19, py + 84 + 15 + 23)
+        for pause in (0.6, 0.3, 0):
+            s.click(*tape_next)
+            time.sleep(pause)
+        check(wait_digit(s, 2, "170") == "170", "the installed announcement file runs: its linked entry steps the board")
         s.answer_closing(panel[0], "Return")
         code = s.wait_exit(30.0)
         check(code == 0, f"the run ends when asked (exit code {code})")
