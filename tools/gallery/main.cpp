@@ -1,8 +1,12 @@
-// The widget gallery: renders the segment digit control and the LED stop-name display in
-// their cases to PNG files, so that anyone can look at them.
+// The widget gallery: renders the segment digit control, the LED stop-name display and the
+// board's ticket-number labels in their cases to PNG files, so that anyone can look at them.
 //   tvn-gallery [output folder]   (default: gallery)
 #include "Sheet.h"
 
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "panel/LabelStyles.h"
+#include "panel/mdlModelPanel.h"
 #include "platform/Override.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -136,6 +140,32 @@ void chimeiSheet(const QString& dir)
 
 } // namespace
 
+// The board's three rows of labels over their digits, in every label style, with and without
+// leading zeros, on the built-in panel.
+void labelSheet(const QString& dir)
+{
+    AppWindows app;
+    Form1& board = app.form1();
+    board.setPicture(board.imgRes[0]);
+    for (size_t k = 1; k <= 30; ++k)
+        board.Degit[k]->setValue(static_cast<int>(140 + 10 * k));
+    const QRect rows(44, 122, 552, 120);
+    Sheet sheet(QStringLiteral("Ticket-number labels over their digits: the 12 styles, without and with leading zeros"));
+    const auto texts = panel::labelStyleListTexts();
+    for (int style = 0; style < panel::kLabelStyleCount; ++style) {
+        std::vector<QImage> pictures;
+        for (int16_t zero : {int16_t{0}, int16_t{1}}) {
+            mdlModelPanel::SeirikenNumSet(board, static_cast<int16_t>(style), zero);
+            pictures.push_back(board.grab(rows).toImage());
+        }
+        sheet.add(QStringLiteral("style %1: %2").arg(style).arg(QString::fromStdString(texts[static_cast<size_t>(style)])),
+                  pictures);
+    }
+    mdlModelPanel::SeirikenNumSet(board, 0, 0);
+    sheet.add(QStringLiteral("style 0, the first row (x3)"), {board.grab(QRect(44, 122, 552, 42)).toImage()}, 3);
+    sheet.save(dir + QStringLiteral("/labels.png"));
+}
+
 int main(int argc, char** argv)
 {
     const auto app = platform::startRuntime(argc, argv, {.offscreen = true});
@@ -147,6 +177,7 @@ int main(int argc, char** argv)
     degitSheet(dir);
     faceSheet(dir);
     chimeiSheet(dir);
-    std::printf("tvn-gallery: wrote degit.png, faces.png, chimei.png to %s\n", qPrintable(dir));
+    labelSheet(dir);
+    std::printf("tvn-gallery: wrote degit.png, faces.png, chimei.png, labels.png to %s\n", qPrintable(dir));
     return 0;
 }
