@@ -45,9 +45,10 @@ void degitSheet(const QString& dir)
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setFillZero(3); d.setValue(5); }));
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setShift(1); d.setValue(25); }));
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setZeroMode(-1); d.setValue(-1); }));
+            row.push_back(degit(style, size, [](Q_Degit& d) { d.setValue(2.5); }));
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setKeta(10); d.setValue("-1234567890"); }));
             sheet.add(QStringLiteral("%1, DegitSize %2: lamp test, 0 (mode 0), 0 (mode 1), 12345, "
-                                     "5 fill 3, 25 shift 1, -1 (mode -1), 10 cells")
+                                     "5 fill 3, 25 shift 1, -1 (mode -1), 2.5, 10 cells")
                           .arg(QLatin1String(faces[style]))
                           .arg(size),
                       row, 2);
@@ -65,7 +66,7 @@ void faceSheet(const QString& dir)
             for (bool bold : {false, true}) {
                 platform::TextSurface s(QSize(1, 1), 0x00202020);
                 s.selectFont(QLatin1String(face), em, bold);
-                const QString text = QStringLiteral("0123456789- 8");
+                const QString text = QStringLiteral("0123456789-.E 8");
                 s.resize(QSize(s.textWidth(text), em));
                 s.clear();
                 s.drawText(0, -1, QString(text.size(), QLatin1Char('8')), 0x00404040);
