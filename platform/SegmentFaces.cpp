@@ -174,8 +174,10 @@ Segments segmentsFor(SegmentCell cell, bool bold, bool mitred, double lean)
 {
     Box b = boxFor(cell, bold);
     if (lean > 0) {
-        // Leaning about the middle bar: the figure narrows until its top-right and bottom-left
+        // Leaning about the middle bar, by a pixel at least at the top and bottom so that a
+        // small figure leans too; the figure narrows until its top-right and bottom-left
         // corners stay inside the cell.
+        lean = std::max(lean, 1.0 / (b.mid - b.top));
         const double over = std::max(b.mid - b.top, b.bottom - b.mid) * lean - b.left;
         if (over > 0) {
             b.left += over;
