@@ -35,16 +35,15 @@ Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindo
     platform::setBackColor(this, 0xC0C0C0);
     drag_ = new platform::WindowDrag(this, this);
     buildBoard();
-    imgRes[0] = assets::builtInPanel(); // the holder carries the built-in panel from the start
+    imgRes[0] = builtInPanel(); // the holder carries the built-in panel from the start
 }
 
 Form1::~Form1() = default;
 
 void Form1::buildBoard()
 {
-    ChimeiCtl = new ChimeiCtl_C2(this);
-    nameControl(ChimeiCtl, QStringLiteral("ChimeiCtl"), QStringLiteral("停名表示"));
-    place(ChimeiCtl, 113, 35, 432, 56);
+    ChimeiCtl = platform::makeControl<ChimeiCtl_C2>(this, QStringLiteral("ChimeiCtl"), QStringLiteral("停名表示"),
+                                                    {113, 35, 432, 56});
     ChimeiCtl->ReadProperties(PropertyBag{{"ForeColor", int64_t{0x0080C0FF}}});
     // The digits and the stop-name display take their own mouse input: a press on them must
     // not reach the face and drag the board (which would also take a digit's double-click).
@@ -53,7 +52,7 @@ void Form1::buildBoard()
     const QFont labelFont = platform::uiFont(platform::kLabelDigits, 12.75, true);
     for (int k = 0; k <= 30; ++k) {
         const auto i = static_cast<size_t>(k);
-        auto* label = new TicketNumberLabel(QString::fromStdString(panel::labelNumber(k == 0 ? 1 : k, false)), this);
+        auto* label = new TicketNumberLabel(QString::fromStdString(labelNumber(k == 0 ? 1 : k, false)), this);
         nameControl(label, indexedName("lblSeiriNum", k), label->text());
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);

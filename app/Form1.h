@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <span>
 
 class AppWindows;
 class ChimeiCtl_C2;
@@ -39,6 +40,13 @@ public:
     /// The face picture shown behind the controls, drawn from the top-left, never scaled.
     const QImage& Picture() const { return picture_; }
     void setPicture(const QImage& picture);
+
+    /// The fare digits Degit(1) to Degit(30), in slot order.
+    std::span<Q_Degit* const, 30> FareDigits() const { return std::span(Degit).subspan<1, 30>(); }
+    /// The fare digit of slot 1 to 30.
+    Q_Degit* FareDigit(int slot) const { return FareDigits()[static_cast<size_t>(slot - 1)]; }
+    /// The ticket-number labels lblSeiriNum(1) to lblSeiriNum(30), above their digits.
+    std::span<QLabel* const, 30> SeiriLabels() const { return std::span(lblSeiriNum).subspan<1, 30>(); }
 
     std::array<Q_Degit*, 31> Degit{};
     std::array<QLabel*, 31> lblSeiriNum{};

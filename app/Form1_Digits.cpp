@@ -17,8 +17,7 @@ void Form1::Degit_DblClick(int index)
     ctl.setEnabled(false);
     if (clicked->ShowSetDlg() == 1) {
         const int16_t zeroMode = clicked->ZeroMode(), shift = clicked->Shift(), fillZero = clicked->FillZero();
-        for (int k = 1; k <= 30; ++k) {
-            Q_Degit* d = Degit[static_cast<size_t>(k)];
+        for (Q_Degit* d : FareDigits()) {
             const DegitValue value = d->Value();
             d->setShift(shift);
             d->setFillZero(fillZero);

@@ -9,9 +9,7 @@ static void registerAssets()
     Q_INIT_RESOURCE(assets);
 }
 
-namespace assets {
-
-void initResources()
+void initAssets()
 {
     static const bool done = (registerAssets(), true);
     (void)done;
@@ -19,8 +17,6 @@ void initResources()
 
 QImage builtInPanel()
 {
-    initResources();
+    initAssets();
     return QImage(kPanelPath);
 }
-
-} // namespace assets

@@ -3,15 +3,11 @@
 #include <QImage>
 #include <QString>
 
-namespace assets {
-
 /// Resource path of the built-in panel picture, 614 by 263 pixels.
 inline const QString kPanelPath = QStringLiteral(":/assets/panel.png");
 
 /// Registers the compiled-in pictures; safe to call any number of times.
-void initResources();
+void initAssets();
 
 /// The built-in panel picture (registers the resources first).
 QImage builtInPanel();
-
-} // namespace assets

@@ -1,13 +1,21 @@
 // Budgets of the board in operation: one presentation (a row with all 30 fares and an
 // eight-character stop name) within 2 ms, an eighth of a 60 Hz frame, and one step forward
-// with no sound. Medians per call; the program exits non-zero when a budget is missed.
+// with no sound; the richest sample ticket plug-in (two barcodes) drawn within 2 ms, so that a
+// presentation with the ticket preview on stays within 4 ms. Medians per call; the program
+// exits non-zero when a budget is missed.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
 #include "platform/Override.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "reslib/PluginHost.h"
 #include "route/DataIo.h"
 #include "route/frmCtl.h"
+#include "settings/frmOption.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -26,7 +34,8 @@ public:
 int missed = 0;
 // The benchmark library runs each function several times while it finds the iteration
 // count; only the last, longest run is judged.
-double lastPresentationMs = 0, lastStepMs = 0;
+double lastPresentationMs = 0, lastStepMs = 0, lastTicketMs = 0, lastPreviewMs = 0;
+const std::string kTicketPlugin = std::string(TVN_SOURCE_DIR) + "/samples/plugins/barcode.4SP";
 
 // A 301-row route whose every row has 30 fares and an eight-character name.
 void fillRoute(DataIo& d)
@@ -94,6 +103,34 @@ void BM_StepForward(benchmark::State& state)
 }
 BENCHMARK(BM_StepForward)->Unit(benchmark::kMicrosecond);
 
+void BM_DrawSeiriken(benchmark::State& state)
+{
+    QImage img(236, 116, QImage::Format_RGB32);
+    int16_t ticket = 1;
+    lastTicketMs = medianMs(state, [&] {
+        reslib::Vemo4_DrawSeiriken(kTicketPlugin, &img, "中央公園南口広場", "03-05-2024", "14:05:09", 120, ticket, ticket, 1);
+        ticket = static_cast<int16_t>(ticket % 99 + 1);
+    });
+}
+BENCHMARK(BM_DrawSeiriken)->Unit(benchmark::kMicrosecond);
+
+void BM_DispDataWithPreview(benchmark::State& state)
+{
+    AppWindows app;
+    fillRoute(app.data());
+    app.data().RouteText = "120";
+    app.form1().show();
+    app.option().chkUseSeiriPrev->setChecked(true);
+    app.option().txtSeiriPlgDir->setText(QString::fromStdString(kTicketPlugin));
+    app.option().SetPlgin(kTicketPlugin);
+    int16_t row = 2;
+    lastPreviewMs = medianMs(state, [&] {
+        app.ctl().DispData(row);
+        row = static_cast<int16_t>(row % 298 + 2);
+    });
+}
+BENCHMARK(BM_DispDataWithPreview)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,5 +144,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     check(lastPresentationMs, 2.0, "presentation");
     check(lastStepMs, 2.0, "step forward");
+    check(lastTicketMs, 2.0, "ticket drawing");
+    check(lastPreviewMs, 4.0, "presentation with the ticket preview");
     return missed ? 1 : 0;
 }

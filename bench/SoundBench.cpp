@@ -1,6 +1,7 @@
 // Sound player budgets: an asynchronous play is heard within one device buffer (25 ms), and a
 // synchronous play of a 0.5 s sound returns within 50 ms of the sound's own length, for wave,
-// MP3 and MIDI files alike. Runs on the audio library's silent driver, whose callback keeps real
+// MP3 and MIDI files alike, and for a MIDI file of five minutes (the first MIDI play, which loads
+// the soundfont, is not timed). Runs on the audio library's silent driver, whose callback keeps real
 // time like a device. The program exits non-zero when the worst play misses a budget.
 #include "platform/Override.h"
 #include "platform/Services.h"
@@ -24,8 +25,9 @@ constexpr double kSyncSlackBudget = 0.050;
 constexpr double kSoundLength = 0.5;
 
 // Worst figure seen per benchmark and file kind.
-double g_worstFirst[3] = {0, 0, 0};
-double g_worstSyncOff[3] = {0, 0, 0};
+constexpr int kKinds = 4;
+double g_worstFirst[kKinds] = {0, 0, 0, 0};
+double g_worstSyncOff[kKinds] = {0, 0, 0, 0};
 
 using Clock = std::chrono::steady_clock;
 using testing_support::TempDir;
@@ -37,7 +39,10 @@ struct Setup {
         testing_support::writeTone(dir.file("half.wav"), 0.5);
         testing_support::writeTone(dir.file("half.mp3"), 0.5);
         testing_support::writeMidi(dir.file("half.mid"), 0.5);
+        testing_support::writeMidi(dir.file("long.mid"), 300.0);
         sound = std::make_unique<platform::ScopedSoundMixer>();
+        mdlSndAPI::PlaySoundFile(dir.file("half.mid"), "S4", true, 0);
+        mdlSndAPI::CloseAllSounds();
     }
     platform::Override<std::string> exe{platform::services().exePath, "/opt/tvn/TVN-30"};
     TempDir dir;
@@ -50,7 +55,11 @@ Setup& setup()
     return s;
 }
 
-const char* fileFor(int kind) { return kind == 0 ? "half.wav" : kind == 1 ? "half.mp3" : "half.mid"; }
+const char* fileFor(int kind)
+{
+    static const char* const names[kKinds] = {"half.wav", "half.mp3", "half.mid", "long.mid"};
+    return names[kind];
+}
 
 void BM_FirstSampleAfterAsyncPlay(benchmark::State& state, int kind)
 {
@@ -61,8 +70,8 @@ void BM_FirstSampleAfterAsyncPlay(benchmark::State& state, int kind)
     for (auto _ : state) {
         mdlSndAPI::CloseAllSounds();
         mixer.resetAudibleProbe();
-        // Start anywhere in the device's period, as a user's click does.
-        std::this_thread::sleep_for(std::chrono::microseconds(1000 + std::rand() % 23000));
+        // Start anywhere in the device's period, or after it has come to rest, as a user's click does.
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + std::rand() % 79000));
         mixer.resetAudibleProbe();
         const auto t0 = Clock::now();
         mdlSndAPI::PlaySoundFile(path, "S1", false, 0);
@@ -80,6 +89,7 @@ void BM_FirstSampleAfterAsyncPlay(benchmark::State& state, int kind)
 BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, wav, 0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, mp3, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, mid, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK_CAPTURE(BM_FirstSampleAfterAsyncPlay, long_mid, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_SyncPlayOfHalfSecond(benchmark::State& state, int kind)
 {
@@ -121,7 +131,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     int missed = 0;
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < kKinds; ++kind) {
         if (g_worstFirst[kind] > kFirstSampleBudget) {
             std::fprintf(stderr, "budget missed: %s heard after %.1f ms (budget %.0f ms)\n", fileFor(kind),
                          g_worstFirst[kind] * 1000, kFirstSampleBudget * 1000);

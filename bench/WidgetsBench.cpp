@@ -1,6 +1,6 @@
 // Budgets of the display widgets: a stop name of eight characters laid out (rendered and
 // sampled) within 0.5 ms, a digit redraw, and a twelve-character name scrolling for 10 seconds
-// on at most 3 % of one core. The program exits non-zero when a budget is missed.
+// on at most 1 % of one core. The program exits non-zero when a budget is missed.
 #include "platform/Runtime.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
@@ -72,7 +72,7 @@ void BM_ScrollTwelveCharactersTenSeconds(benchmark::State& state)
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100.0 * cpu / wall;
         state.counters["scrolling"] = ctl.StopScroll() ? 0 : 1;
-        checkBudget(100.0 * cpu / wall, 3.0, "CPU while a name scrolls, % of one core");
+        checkBudget(100.0 * cpu / wall, 1.0, "CPU while a name scrolls, % of one core");
     }
 }
 BENCHMARK(BM_ScrollTwelveCharactersTenSeconds)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

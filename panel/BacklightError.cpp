@@ -1,6 +1,5 @@
 #include "panel/BacklightError.h"
 
-namespace panel {
 namespace {
 
 // Each text starts with a full-width space, right after the number.
@@ -26,5 +25,3 @@ std::string backlightErrorText(int number)
 {
     return "エラーです。\r\n\r\nエラーコード：" + std::to_string(number) + hint(number);
 }
-
-} // namespace panel

@@ -1,6 +1,5 @@
 #include "panel/LabelStyles.h"
 
-namespace panel {
 namespace {
 
 struct StyleText {
@@ -30,5 +29,3 @@ std::array<std::string, kLabelStyleCount> labelStyleListTexts()
     }
     return texts;
 }
-
-} // namespace panel

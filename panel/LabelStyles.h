@@ -4,11 +4,7 @@
 #include <array>
 #include <string>
 
-namespace panel {
-
 constexpr int kLabelStyleCount = 12;
 
 /// The style list's texts in style order, e.g. "1,2,3... 30 （既定の表示）" for style 0.
 std::array<std::string, kLabelStyleCount> labelStyleListTexts();
-
-} // namespace panel

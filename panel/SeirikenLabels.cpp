@@ -1,7 +1,5 @@
 #include "panel/SeirikenLabels.h"
 
-namespace panel {
-
 std::string labelNumber(int number, bool zero)
 {
     std::string digits = std::to_string(number);
@@ -56,5 +54,3 @@ std::string seirikenErrorText(int number, const std::string& description)
     return "エラーです！\r\n\r\nコード：" + std::to_string(number) + "\r\n\r\n内容：" + description
            + "\r\n\r\nモジュール：IniIO-SeirikenNumSet( )";
 }
-
-} // namespace panel

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-namespace panel {
-
 /// Label 1's face: the labels' digit face, or the proportional Gothic of the word styles.
 enum class LabelFace { Digits, PGothic };
 
@@ -27,5 +25,3 @@ SeirikenLabels seirikenLabels(int16_t style, int16_t zero);
 
 /// The text of the box that reports an error of the label captioning.
 std::string seirikenErrorText(int number, const std::string& description);
-
-} // namespace panel

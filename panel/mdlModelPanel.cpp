@@ -32,11 +32,11 @@ QLabel* labelAt(Form1& board, int k)
     return label;
 }
 
-void applyLabels(Form1& board, const panel::SeirikenLabels& plan)
+void applyLabels(Form1& board, const SeirikenLabels& plan)
 {
     QLabel* first = labelAt(board, 1);
     QFont font = first->font();
-    font.setFamilies({plan.label1Face == panel::LabelFace::Digits ? platform::kLabelDigits : platform::kPGothic});
+    font.setFamilies({plan.label1Face == LabelFace::Digits ? platform::kLabelDigits : platform::kPGothic});
     first->setFont(font);
     for (int k = 1; k <= 30; ++k) {
         const auto& caption = plan.captions[static_cast<size_t>(k)];
@@ -53,7 +53,7 @@ void SeirikenNumSet(Form1& board, int16_t style, int16_t zero)
     int number = 0;
     std::string description;
     try {
-        applyLabels(board, panel::seirikenLabels(style, zero));
+        applyLabels(board, seirikenLabels(style, zero));
         return;
     } catch (const platform::AppError& e) {
         number = e.number();
@@ -62,22 +62,22 @@ void SeirikenNumSet(Form1& board, int16_t style, int16_t zero)
         number = platform::err::OutOfMemory;
         description = platform::errorDescription(number);
     }
-    platform::msgBox(panel::seirikenErrorText(number, description), "エラー！", platform::MsgIcon::Critical);
+    platform::msgBox(seirikenErrorText(number, description), "エラー！", platform::MsgIcon::Critical);
 }
 
 void ResetAllDigits(Form1& board)
 {
-    for (int k = 1; k <= 30; ++k)
-        board.Degit[static_cast<size_t>(k)]->ResetDegit(false);
+    for (Q_Degit* d : board.FareDigits())
+        d->ResetDegit(false);
 }
 
 void ApplyPanelDefaults(AppWindows& app)
 {
     frmOption& opt = app.option();
     opt.Check1->setChecked(true);
-    platform::setButtonColor(opt.Command5[0], platform::rgb(0, 128, 0));
-    platform::setButtonColor(opt.Command5[1], platform::rgb(0, 192, 0));
-    platform::setButtonColor(opt.Command5[2], platform::rgb(0, 192, 0));
+    opt.Command5[0]->setColour(platform::rgb(0, 128, 0));
+    opt.Command5[1]->setColour(platform::rgb(0, 192, 0));
+    opt.Command5[2]->setColour(platform::rgb(0, 192, 0));
 
     Form1& board = app.form1();
     board.setPicture(board.imgRes[0]);

@@ -26,8 +26,15 @@ int openErrorNumber(int errnoValue, const std::string& path)
     case ENAMETOOLONG: return err::BadFileName;
     case ENOMEM: return err::OutOfMemory;
     case EIO: return err::DeviceIO;
-    default: return err::PathFileAccess; // EACCES, EISDIR, EPERM, ELOOP ...
+    case ENOSPC: // no room for a new file's entry
+    case EDQUOT: return err::DiskFull;
+    default: return err::PathFileAccess; // EACCES, EISDIR, EPERM, ELOOP, EROFS ...
     }
+}
+
+int writeErrorNumber(int errnoValue)
+{
+    return errnoValue == ENOSPC || errnoValue == EDQUOT ? err::DiskFull : err::DeviceIO;
 }
 
 namespace {
@@ -166,7 +173,7 @@ void BinaryWriter::write(const void* src, size_t n)
 {
     if (!f_) throw AppError(err::BadFileName);
     if (n && std::fwrite(src, 1, n, f_) != n)
-        throw AppError(errno == ENOSPC ? err::DiskFull : err::DeviceIO);
+        throw AppError(writeErrorNumber(errno));
 }
 
 void BinaryWriter::writeInt16(int16_t v)
@@ -196,10 +203,12 @@ void BinaryWriter::writeCountedBytes(const std::string& bytes)
 void BinaryWriter::close()
 {
     if (!f_) return;
-    bool ok = std::fflush(f_) == 0;
-    ok = (std::fclose(f_) == 0) && ok;
+    // Small writes wait in the stream's buffer: a full disk shows first here.
+    int failure = std::fflush(f_) == 0 ? 0 : errno;
+    if (std::fclose(f_) != 0 && failure == 0)
+        failure = errno;
     f_ = nullptr;
-    if (!ok) throw AppError(err::DeviceIO);
+    if (failure != 0) throw AppError(writeErrorNumber(failure));
 }
 
 } // namespace platform

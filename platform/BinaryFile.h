@@ -57,7 +57,8 @@ public:
     void writeInt32(int32_t v);
     /// A 16-bit byte count, then the bytes; more than 65535 bytes is an overflow error.
     void writeCountedBytes(const std::string& bytes);
-    /// Flushes and closes; throws AppError when the data did not reach the file.
+    /// Flushes and closes; throws AppError when the data did not reach the file (61 for a full
+    /// disk, 57 otherwise).
     void close();
 
 private:
@@ -66,5 +67,8 @@ private:
 
 /// Maps an errno value from opening `path` to the error number a user is shown.
 int openErrorNumber(int errnoValue, const std::string& path);
+/// Maps an errno value from a write, a flush or a close: 61 for a full disk (however much was
+/// written, and whether the write or the flush found it), 57 for any other failure.
+int writeErrorNumber(int errnoValue);
 
 } // namespace platform

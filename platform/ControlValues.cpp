@@ -42,11 +42,11 @@ void setSliderValue(QAbstractSlider* slider, int32_t v)
     slider->setValue(v);
 }
 
-void setColourValue(QPushButton* b, uint32_t colour)
+void setColourValue(ColourButton* b, uint32_t colour)
 {
     if (colour > 0x00FFFFFF)
         throw AppError(err::InvalidProperty);
-    setButtonColor(b, colour);
+    b->setColour(colour);
 }
 
 } // namespace platform

@@ -6,9 +6,10 @@
 class QAbstractButton;
 class QAbstractSlider;
 class QComboBox;
-class QPushButton;
 
 namespace platform {
+
+class ColourButton;
 
 /// A check box's state: 0 unchecked, 1 checked.
 int16_t checkState(const QAbstractButton* b);
@@ -30,6 +31,6 @@ void setListIndex(QComboBox* list, int16_t v);
 void setSliderValue(QAbstractSlider* slider, int32_t v);
 
 /// Sets a colour button's colour (0x00BBGGRR); a value above 0x00FFFFFF is refused.
-void setColourValue(QPushButton* b, uint32_t colour);
+void setColourValue(ColourButton* b, uint32_t colour);
 
 } // namespace platform

@@ -34,6 +34,8 @@ void nameControl(QWidget* w, const QString& objectName, const QString& accessibl
 void nameField(QLabel* field, const QString& objectName, const QString& purpose)
 {
     field->setObjectName(objectName);
+    // A field shows values that come from files and the user: never read as markup.
+    field->setTextFormat(Qt::PlainText);
     field->setAccessibleName(QString());
     field->setAccessibleDescription(purpose);
 }
@@ -61,17 +63,12 @@ void setForeColor(QWidget* w, uint32_t colour)
     w->setPalette(p);
 }
 
-void setButtonColor(QPushButton* b, uint32_t colour)
+void ColourButton::setColour(uint32_t colour)
 {
-    b->setProperty("vbColor", QVariant::fromValue(colour));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
-                                    "QPushButton:pressed { border: 2px inset #404040; }")
-                         .arg(fromVbColor(colour).name()));
-}
-
-uint32_t buttonColor(const QPushButton* b)
-{
-    return b->property("vbColor").value<uint32_t>();
+    colour_ = colour;
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                                 "QPushButton:pressed { border: 2px inset #404040; }")
+                      .arg(fromVbColor(colour).name()));
 }
 
 void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore)
@@ -84,7 +81,7 @@ void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore)
                               fromVbColor(back).darker(125).name()));
 }
 
-Frame::Frame(QWidget* parent, const QString& caption) : QFrame(parent), caption_(caption) {}
+Frame::Frame(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {}
 
 void Frame::setCaption(const QString& caption)
 {

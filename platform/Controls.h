@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 class QLabel;
 class QWidget;
@@ -25,14 +26,40 @@ void nameField(QLabel* field, const QString& objectName, const QString& purpose)
 /// Places a control at (x, y) in its parent with the given size in pixels.
 void place(QWidget* w, int x, int y, int width, int height);
 
+/// Where a control lies in its parent, in pixels.
+struct Box {
+    int x, y, w, h;
+};
+
+/// The one way to make a control: a Control made from args and the parent, named (object name
+/// and the name screen readers read) and placed.
+template <class Control, class... Args>
+Control* makeControl(QWidget* parent, const QString& objectName, const QString& accessibleName, Box box,
+                     Args&&... args)
+{
+    auto* c = new Control(std::forward<Args>(args)..., parent);
+    nameControl(c, objectName, accessibleName);
+    place(c, box.x, box.y, box.w, box.h);
+    return c;
+}
+
 /// Sets a control's background colour (0x00BBGGRR) and makes it paint it.
 void setBackColor(QWidget* w, uint32_t colour);
 /// Sets a control's text colour (0x00BBGGRR).
 void setForeColor(QWidget* w, uint32_t colour);
 
-/// A button whose face shows a colour; the colour is the button's value.
-void setButtonColor(QPushButton* b, uint32_t colour);
-uint32_t buttonColor(const QPushButton* b);
+/// A button whose face shows a colour (0x00BBGGRR), which is the button's value.
+class ColourButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    uint32_t colour() const { return colour_; }
+    /// Sets the value and paints the face in it.
+    void setColour(uint32_t colour);
+
+private:
+    uint32_t colour_ = 0;
+};
 
 /// A coloured push button with a caption (keypad keys, step buttons).
 void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore);
@@ -41,7 +68,8 @@ void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore);
 class Frame : public QFrame {
     Q_OBJECT
 public:
-    explicit Frame(QWidget* parent, const QString& caption = {});
+    explicit Frame(QWidget* parent = nullptr) : Frame(QString(), parent) {}
+    Frame(const QString& caption, QWidget* parent);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
 

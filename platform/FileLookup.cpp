@@ -1,6 +1,7 @@
 #include "platform/FileLookup.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace platform {
 
@@ -16,6 +17,23 @@ bool findsOrdinaryFile(const std::string& path)
     if (name.empty() || name.front() == '.')
         return false;
     return fs::is_regular_file(p, ec) && !ec;
+}
+
+std::optional<std::string> readOrdinaryFile(const std::string& path, std::size_t maxBytes)
+{
+    if (!findsOrdinaryFile(path))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes(maxBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxBytes)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // The lookup of ordinary files that the sound player (and other file checks) make before they
 // touch a file: folders, devices, pipes and hidden files do not count.
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -9,5 +11,9 @@ namespace platform {
 /// "."; false for an empty path, a folder, a device, a pipe, a hidden file or a name that cannot
 /// be looked up (one holding a NUL, say).
 bool findsOrdinaryFile(const std::string& path);
+
+/// The whole content of an ordinary file (as findsOrdinaryFile finds one) of at most maxBytes;
+/// nullopt when there is no such file, it cannot be read or it is larger.
+std::optional<std::string> readOrdinaryFile(const std::string& path, std::size_t maxBytes);
 
 } // namespace platform

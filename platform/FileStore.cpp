@@ -27,11 +27,6 @@ FileCalls& calls()
     return services().fileCalls != nullptr ? *services().fileCalls : system;
 }
 
-int writeErrorNumber(int e)
-{
-    return e == ENOSPC || e == EDQUOT ? err::DiskFull : err::DeviceIO;
-}
-
 int renameErrorNumber(int e)
 {
     switch (e) {

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 
 #include <QLibraryInfo>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace platform {
@@ -34,6 +35,10 @@ std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const Runtime
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutions();
     installQtTranslations(*app);
+    // The painter splits every fill of more than about a hundred lines across the global thread
+    // pool, which grows to one thread per core and keeps them half a minute: the board's
+    // pictures paint as fast on one helper.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     return app;
 }
 

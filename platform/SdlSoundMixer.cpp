@@ -4,6 +4,7 @@
 #include "platform/SoundDecoder.h"
 
 #include <SDL2/SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <thread>
@@ -16,8 +17,13 @@ using Clock = std::chrono::steady_clock;
 // A stalled device must not hold the user-interface thread for ever.
 constexpr auto kWaitSlack = std::chrono::seconds(2);
 constexpr int kMaxWaitStepMs = 20;
+// Silent buffers written after the last sound before the audio thread rests: enough for a
+// device's own buffer to play out.
+constexpr int kSilentMixesBeforeRest = 3;
 
 void noLog(void*, int, SDL_LogPriority, const char*) {}
+
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 bool sameAlias(const std::string& a, const std::string& b)
 {
@@ -49,28 +55,67 @@ SdlSoundMixer::SdlSoundMixer(const Options& options) : midi_(options.soundFont)
     // Without this hint the library takes over SIGINT and SIGTERM and the program ignores them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_LogSetOutputFunction(noLog, nullptr);
-    const int frames = std::clamp(options.bufferFrames, 64, 8192);
-    if (!openDevice(frames)) {
-        // The library does not fall back by itself: a machine without sound plays into nothing.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        openDevice(frames);
-    }
-    if (device_ != 0) {
-        const char* name = SDL_GetCurrentAudioDriver();
-        driver_ = name ? name : "";
-        SDL_PauseAudioDevice(device_, 0);
-    }
+    bufferFrames_ = std::clamp(options.bufferFrames, 64, 8192);
+}
+
+void SdlSoundMixer::openInBackground()
+{
+    if (openStarted_)
+        return;
+    openStarted_ = true;
+    // Probing the sound servers and devices takes a good part of a second on some machines. A
+    // thread of the library's own, which frees what the library keeps per thread when it ends.
+    opener_ = SDL_CreateThread(&SdlSoundMixer::opener, "SDLAudioOpen", this);
+    if (!opener_)
+        openDevice(bufferFrames_);
+}
+
+int SdlSoundMixer::opener(void* self)
+{
+    auto* mixer = static_cast<SdlSoundMixer*>(self);
+    mixer->openDevice(mixer->bufferFrames_);
+    return 0;
 }
 
 SdlSoundMixer::~SdlSoundMixer()
 {
+    if (openStarted_)
+        deviceReady(); // waits for the opening thread
+
+    for (Channel& ch : channels_)
+        if (ch.midi)
+            ch.midi->cancel();
     if (device_ != 0) {
+        {
+            std::lock_guard<std::mutex> lk(m_);
+            closing_ = true;
+        }
+        wakeAudio_.notify_one();
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
-bool SdlSoundMixer::openDevice(int bufferFrames)
+void SdlSoundMixer::openDevice(int bufferFrames)
+{
+    // The sound library writes what it fails to find to the terminal; a machine without sound
+    // cards is no error to the user.
+    snd_lib_error_set_handler(quietAlsa);
+    if (!tryOpenDevice(bufferFrames)) {
+        // The library does not fall back by itself: a machine without sound plays into nothing.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        tryOpenDevice(bufferFrames);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (device_ != 0) {
+        const char* name = SDL_GetCurrentAudioDriver();
+        driver_ = name ? name : "";
+        // The callback runs until it has written a few silent buffers, then rests until a play.
+        SDL_PauseAudioDevice(device_, 0);
+    }
+}
+
+bool SdlSoundMixer::tryOpenDevice(int bufferFrames)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
@@ -91,20 +136,24 @@ bool SdlSoundMixer::openDevice(int bufferFrames)
     return device_ != 0;
 }
 
-void SdlSoundMixer::lock() const
+bool SdlSoundMixer::deviceReady()
 {
-    if (device_ != 0)
-        SDL_LockAudioDevice(device_);
+    std::call_once(openerJoined_, [this] {
+        if (!openStarted_) {
+            openStarted_ = true;
+            openDevice(bufferFrames_);
+        } else if (opener_) {
+            SDL_WaitThread(opener_, nullptr);
+        }
+    });
+    return device_ != 0;
 }
 
-void SdlSoundMixer::unlock() const
-{
-    if (device_ != 0)
-        SDL_UnlockAudioDevice(device_);
-}
+void SdlSoundMixer::wake() { wakeAudio_.notify_one(); }
 
 SdlSoundMixer::Channel* SdlSoundMixer::find(const std::string& alias)
 {
+    // Only the callers' thread changes the aliases: no lock needed to read them.
     for (Channel& ch : channels_)
         if (!ch.alias.empty() && sameAlias(ch.alias, alias))
             return &ch;
@@ -116,25 +165,47 @@ const SdlSoundMixer::Channel* SdlSoundMixer::find(const std::string& alias) cons
     return const_cast<SdlSoundMixer*>(this)->find(alias);
 }
 
+std::size_t SdlSoundMixer::soundEnd(const Channel& ch)
+{
+    return ch.clip ? ch.clip->endFrame : ch.midi->endFrame();
+}
+
+bool SdlSoundMixer::sounding(const Channel& ch) { return ch.running && ch.pos < soundEnd(ch); }
+
+bool SdlSoundMixer::anythingToMix() const
+{
+    return std::any_of(channels_.begin(), channels_.end(), [](const Channel& ch) { return ch.running; }) ||
+           (voice_ && !voice_->finished());
+}
+
 bool SdlSoundMixer::open(const std::string& alias, const std::string& path, SoundKind kind)
 {
-    if (device_ == 0 || alias.empty() || find(alias))
+    if (!deviceReady() || alias.empty() || find(alias))
         return false;
     const auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& ch) { return ch.alias.empty(); });
     if (free == channels_.end())
         return false;
-    // Decoding runs outside the device lock: the other channels play on meanwhile.
-    std::optional<SoundClip> clip = kind == SoundKind::Sequencer ? midi_.render(path) : decodeSoundFile(path);
-    if (!clip)
-        return false;
-    auto decoded = std::make_unique<SoundClip>(std::move(*clip));
-    lock();
+    // Decoding runs outside the lock: the other channels play on meanwhile. A MIDI file comes
+    // back as soon as its first frames are rendered, and goes on rendering while it plays.
+    std::unique_ptr<SoundClip> decoded;
+    std::shared_ptr<GrowingClip> rendered;
+    if (kind == SoundKind::Sequencer) {
+        rendered = midi_.start(path);
+        if (!rendered)
+            return false;
+    } else {
+        std::optional<SoundClip> clip = decodeSoundFile(path);
+        if (!clip)
+            return false;
+        decoded = std::make_unique<SoundClip>(std::move(*clip));
+    }
+    std::lock_guard<std::mutex> lk(m_);
     free->alias = alias;
     free->clip = std::move(decoded);
+    free->midi = std::move(rendered);
     free->pos = 0;
     free->running = false;
     free->generation = ++generations_;
-    unlock();
     return true;
 }
 
@@ -143,11 +214,13 @@ void SdlSoundMixer::play(const std::string& alias, bool wait)
     Channel* ch = find(alias);
     if (!ch)
         return;
-    lock();
-    ch->pos = 0;
-    ch->running = ch->clip->frames() > 0;
-    ch->generation = ++generations_;
-    unlock();
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        ch->pos = 0;
+        ch->running = ch->clip ? ch->clip->frames() > 0 : !(ch->midi->done() && ch->midi->ready() == 0);
+        ch->generation = ++generations_;
+    }
+    wake();
     if (wait)
         waitForEnd(alias);
 }
@@ -157,29 +230,44 @@ void SdlSoundMixer::waitForEnd(const std::string& alias)
     Channel* ch = find(alias);
     if (!ch)
         return;
-    lock();
-    const std::uint64_t generation = ch->generation;
-    const std::size_t endFrame = ch->clip->endFrame;
-    unlock();
-    const auto deadline = Clock::now() + std::chrono::milliseconds(endFrame * 1000 / kMixRate) + kWaitSlack;
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        generation = ch->generation;
+    }
+    std::size_t lastPos = GrowingClip::kUnknown;
+    auto lastMoved = Clock::now();
     for (;;) {
         // Whatever runs during the wait may close or restart the channel: that ends the wait too.
         ch = find(alias);
         if (!ch)
             return;
-        lock();
-        const bool same = ch->generation == generation;
-        const bool playing = ch->running && ch->pos < endFrame;
-        const std::size_t left = endFrame - std::min(ch->pos, endFrame);
-        unlock();
-        if (same && !playing) {
+        bool same = false, playing = false;
+        std::size_t pos = 0, end = 0;
+        {
+            std::lock_guard<std::mutex> lk(m_);
+            same = ch->generation == generation;
+            playing = sounding(*ch);
+            pos = ch->pos;
+            end = soundEnd(*ch);
+        }
+        if (!same)
+            return;
+        if (!playing) {
             // The callback has taken the last frames; they sound during the next period.
             waitMs(periodMs_);
             return;
         }
-        if (!same || Clock::now() >= deadline)
+        // A device or a render that stalls must not hold the user-interface thread for ever.
+        const auto now = Clock::now();
+        if (pos != lastPos) {
+            lastPos = pos;
+            lastMoved = now;
+        } else if (now - lastMoved >= kWaitSlack) {
             return;
-        const auto leftMs = static_cast<int>(left * 1000 / kMixRate);
+        }
+        const auto leftMs = end == GrowingClip::kUnknown ? kMaxWaitStepMs
+                                                         : static_cast<int>((end - pos) * 1000 / kMixRate);
         waitMs(std::clamp(leftMs, 1, kMaxWaitStepMs));
     }
 }
@@ -187,9 +275,8 @@ void SdlSoundMixer::waitForEnd(const std::string& alias)
 void SdlSoundMixer::stop(const std::string& alias)
 {
     if (Channel* ch = find(alias)) {
-        lock();
+        std::lock_guard<std::mutex> lk(m_);
         ch->running = false;
-        unlock();
     }
 }
 
@@ -198,15 +285,20 @@ void SdlSoundMixer::close(const std::string& alias)
     Channel* ch = find(alias);
     if (!ch)
         return;
-    std::unique_ptr<SoundClip> released;
-    lock();
-    released = std::move(ch->clip);
-    ch->alias.clear();
-    ch->running = false;
-    ch->pos = 0;
-    ch->generation = ++generations_;
-    unlock();
-    // The clip is freed here, outside the device lock.
+    std::unique_ptr<SoundClip> releasedClip;
+    std::shared_ptr<GrowingClip> releasedMidi;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        releasedClip = std::move(ch->clip);
+        releasedMidi = std::move(ch->midi);
+        ch->alias.clear();
+        ch->running = false;
+        ch->pos = 0;
+        ch->generation = ++generations_;
+    }
+    // Freed here, outside the lock; a render still going ends at its next piece.
+    if (releasedMidi)
+        releasedMidi->cancel();
 }
 
 bool SdlSoundMixer::isPlaying(const std::string& alias) const
@@ -214,19 +306,19 @@ bool SdlSoundMixer::isPlaying(const std::string& alias) const
     const Channel* ch = find(alias);
     if (!ch)
         return false;
-    lock();
-    const bool playing = ch->running && ch->pos < ch->clip->endFrame;
-    unlock();
-    return playing;
+    std::lock_guard<std::mutex> lk(m_);
+    return sounding(*ch);
 }
 
 void SdlSoundMixer::playVoice(std::shared_ptr<PcmStream> stream)
 {
-    if (device_ == 0)
+    if (!deviceReady())
         return;
-    lock();
-    voice_.swap(stream);
-    unlock();
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        voice_.swap(stream);
+    }
+    wake();
     // The stream that played before is released here, off the audio thread.
 }
 
@@ -234,15 +326,24 @@ void SdlSoundMixer::stopVoice() { playVoice(nullptr); }
 
 bool SdlSoundMixer::voicePlaying() const
 {
-    lock();
-    const bool playing = voice_ && !voice_->finished();
-    unlock();
-    return playing;
+    std::lock_guard<std::mutex> lk(m_);
+    return voice_ && !voice_->finished();
 }
 
-std::string SdlSoundMixer::driverName() const { return driver_; }
+std::string SdlSoundMixer::driverName()
+{
+    deviceReady();
+    return driver_;
+}
 
-bool SdlSoundMixer::midiReady() const { return midi_.ready(); }
+bool SdlSoundMixer::midiReady() { return midi_.ready(); }
+
+bool SdlSoundMixer::idle()
+{
+    deviceReady();
+    std::lock_guard<std::mutex> lk(m_);
+    return resting_;
+}
 
 void SdlSoundMixer::resetAudibleProbe() { audibleNs_.store(0); }
 
@@ -263,40 +364,34 @@ void SdlSoundMixer::callback(void* self, unsigned char* stream, int len)
 
 void SdlSoundMixer::mix(int16_t* out, std::size_t frames)
 {
-    // Audio thread: no allocation, no locks of our own, no calls out of the mixer but the voice
-    // stream's pull, which returns at once by its contract.
+    // Audio thread: no allocation and no calls out of the mixer but the voice stream's pull,
+    // which returns at once by its contract; the lock is only ever held for short assignments.
+    std::unique_lock<std::mutex> lk(m_);
+    if (silentMixes_ >= kSilentMixesBeforeRest) {
+        // Nothing has sounded for a few buffers, so the device has played out: the thread sleeps
+        // until a play (or the end) wakes it, instead of waking for every buffer of silence.
+        resting_ = true;
+        wakeAudio_.wait(lk, [this] { return closing_ || anythingToMix(); });
+        resting_ = false;
+    }
+    silentMixes_ = anythingToMix() ? 0 : silentMixes_ + 1;
     bool audible = false;
     for (std::size_t done = 0; done < frames;) {
-        const std::size_t chunk = std::min(frames - done, kVoiceChunk);
-        std::array<const int16_t*, kChannels + 1> src{};
-        std::array<std::size_t, kChannels + 1> count{};
-        std::size_t active = 0;
-        for (Channel& ch : channels_) {
-            if (!ch.running || !ch.clip)
-                continue;
-            const std::size_t take = std::min(chunk, ch.clip->frames() - ch.pos);
-            src[active] = ch.clip->samples.data() + ch.pos * kMixChannels;
-            count[active] = take * kMixChannels;
-            ++active;
-            ch.pos += take;
-            if (ch.pos >= ch.clip->frames())
-                ch.running = false;
-        }
+        const std::size_t chunk = std::min(frames - done, kMixChunk);
+        const std::size_t samples = chunk * kMixChannels;
+        std::fill_n(sum_.begin(), samples, 0);
+        for (Channel& ch : channels_)
+            if (ch.running)
+                mixChannel(ch, chunk);
         if (voice_) {
             // A stream that has nothing ready leaves a gap, and is pulled again next time.
             const std::size_t got = std::min(voice_->pull(voiceScratch_.data(), chunk), chunk);
-            src[active] = voiceScratch_.data();
-            count[active] = got * kMixChannels;
-            ++active;
+            for (std::size_t k = 0; k < got * kMixChannels; ++k)
+                sum_[k] += voiceScratch_[k];
         }
         int16_t* dst = out + done * kMixChannels;
-        const std::size_t samples = chunk * kMixChannels;
         for (std::size_t k = 0; k < samples; ++k) {
-            int sum = 0;
-            for (std::size_t c = 0; c < active; ++c)
-                if (k < count[c])
-                    sum += src[c][k];
-            const auto s = static_cast<int16_t>(std::clamp(sum, -32768, 32767));
+            const auto s = static_cast<int16_t>(std::clamp(sum_[k], -32768, 32767));
             dst[k] = s;
             audible = audible || s != 0;
         }
@@ -304,6 +399,33 @@ void SdlSoundMixer::mix(int16_t* out, std::size_t frames)
     }
     if (audible && audibleNs_.load(std::memory_order_relaxed) == 0)
         audibleNs_.store(nowNs(), std::memory_order_relaxed);
+}
+
+void SdlSoundMixer::mixChannel(Channel& ch, std::size_t frames)
+{
+    for (std::size_t at = 0; at < frames;) {
+        const int16_t* src = nullptr;
+        std::size_t n = 0;
+        if (ch.clip) {
+            n = std::min(frames - at, ch.clip->frames() - std::min(ch.pos, ch.clip->frames()));
+            src = ch.clip->samples.data() + ch.pos * kMixChannels;
+        } else {
+            // A render that lags behind leaves a gap; the channel goes on where it stopped.
+            n = ch.midi->read(ch.pos, frames - at, src);
+        }
+        if (n == 0)
+            break;
+        int* dst = sum_.data() + at * kMixChannels;
+        for (std::size_t k = 0; k < n * kMixChannels; ++k)
+            dst[k] += src[k];
+        ch.pos += n;
+        at += n;
+    }
+    // Whether the render has ended is asked before how far it got, so that both agree.
+    const bool complete = !ch.midi || ch.midi->done();
+    const std::size_t held = ch.clip ? ch.clip->frames() : ch.midi->ready();
+    if (complete && ch.pos >= held)
+        ch.running = false;
 }
 
 ScopedSoundMixer::ScopedSoundMixer() : ScopedSoundMixer(SdlSoundMixer::Options{}) {}

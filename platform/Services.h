@@ -3,8 +3,10 @@
 // tests put doubles in their place, always through a platform::Override (platform/Override.h),
 // which puts the real one back at the end of its scope. The program installs the message boxes,
 // waits and shell at start (installQtServices); the other slots left empty mean the real thing.
+#include "platform/Barcode.h"
 #include "platform/Clock.h"
 #include "platform/PictureLoader.h"
+#include "platform/SpeechEngine.h"
 
 #include <functional>
 #include <string>
@@ -65,9 +67,14 @@ struct Services {
     std::string exePath;
     /// The picture loader; empty: the real one (LoadPicture()).
     std::function<Picture(const std::string& path)> pictures;
+    /// The barcode encoder; empty: the real one (encodeBarcode()).
+    std::function<std::optional<std::vector<bool>>(BarcodeType type, std::string_view data)> barcodes;
     /// The system calls of replacing a file and of asking for a writable folder; null: the
     /// system's (FileStore.h).
     FileCalls* fileCalls = nullptr;
+    /// Makes the speech engine (nullptr when it cannot start); empty: there is none (the program
+    /// installs the real one, installJapaneseSpeech()).
+    std::function<std::unique_ptr<SpeechEngine>()> speech;
 };
 
 /// The services in force.

@@ -1,6 +1,9 @@
 #include "platform/ShiftJis.h"
 
+#include "platform/Utf8.h"
+
 #include <array>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -184,6 +187,17 @@ std::string fromShiftJis(std::string_view sjis)
 {
     thread_local Cp932Decoder decoder;
     return decoder.decode(sjis);
+}
+
+std::string textOfUserFile(std::string_view bytes)
+{
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kBom.size()) == kBom)
+        bytes.remove_prefix(kBom.size());
+    // Code page 932 text with any byte above 0x7F is almost never also well-formed UTF-8.
+    if (isUtf8(bytes))
+        return std::string(bytes);
+    return fromShiftJis(bytes);
 }
 
 } // namespace platform

@@ -12,4 +12,8 @@ std::string toShiftJis(std::string_view utf8);
 /// Code page 932 bytes to UTF-8; bytes that form no character become U+FFFD.
 std::string fromShiftJis(std::string_view sjis);
 
+/// The text of a file a user may have written in either encoding: UTF-8 when its bytes are
+/// UTF-8 (a leading byte-order mark dropped), otherwise code page 932.
+std::string textOfUserFile(std::string_view bytes);
+
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "reslib/FileDialog.h"
 #include "reslib/FolderDialog.h"
 #include "reslib/FormatDialog.h"
+#include "reslib/OsInfo.h"
 #include "reslib/VersionBox.h"
 
 namespace reslib {
@@ -18,6 +19,7 @@ struct Dialogs {
     FolderDialogFn folder; ///< Vemo3FolderDlg
     FormatDialogFn format; ///< Call_dlg100
     VersionBoxFn version;  ///< Call_dlg110
+    OsInfoFn osInfo;       ///< GetOsInfo
 };
 
 /// The dialogs in force.

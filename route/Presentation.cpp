@@ -2,8 +2,6 @@
 
 #include "platform/AppError.h"
 
-namespace route {
-
 int16_t presentedFare(int16_t fare, bool lateNight)
 {
     if (!lateNight || fare == -1)
@@ -59,5 +57,3 @@ int tsugiwaModeForRow(int row, int optionMode)
 {
     return row < 2 ? 0 : optionMode;
 }
-
-} // namespace route

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace route {
-
 /// A value for a slot: a number, or a text (the route number keeps its leading zeros).
 struct DigitWrite {
     int slot = 0;
@@ -53,5 +51,3 @@ int32_t routeNumberValue(const std::string& routeText);
 
 /// The "次は" mode for a row: none on row 1 (and below), the option's mode otherwise.
 int tsugiwaModeForRow(int row, int optionMode);
-
-} // namespace route

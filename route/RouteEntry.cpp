@@ -1,6 +1,7 @@
 #include "route/RouteEntry.h"
 
-namespace route {
+#include "route/Presentation.h"
+
 namespace {
 
 // The leading decimal value of a text of digits, as a wide number (the texts hold at most
@@ -38,7 +39,7 @@ int16_t startSectionFromText(const std::string& sectionText)
 
 std::string routeFileName(const std::string& routeText)
 {
-    return std::to_string(leadingValue(routeText));
+    return std::to_string(routeNumberValue(routeText));
 }
 
 std::string withTrailingSeparator(const std::string& folder)
@@ -54,5 +55,3 @@ std::string keypadAppend(const std::string& field, int digit, int limit)
         return field;
     return field + static_cast<char>('0' + digit);
 }
-
-} // namespace route

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace route {
-
 /// The selected digits of a row of digit lists joined in order; a list with no selection
 /// adds nothing.
 std::string joinListDigits(const std::vector<std::optional<int>>& selections);
@@ -25,5 +23,3 @@ std::string withTrailingSeparator(const std::string& folder);
 
 /// A keypad field after a digit key: unchanged when it already holds `limit` characters.
 std::string keypadAppend(const std::string& field, int digit, int limit);
-
-} // namespace route

@@ -1,7 +1,5 @@
 #include "route/Stepping.h"
 
-namespace route {
-
 std::optional<int16_t> stepTarget(int16_t currentRow, int16_t rowCount, int index)
 {
     if (index == 0)
@@ -20,5 +18,3 @@ std::optional<std::string> stepSound(bool alwaysTheOne, const std::string& theOn
         return byValue[static_cast<size_t>(columnValue - 1)];
     return std::nullopt;
 }
-
-} // namespace route

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-namespace route {
-
 /// The row a step moves to (index 0 back, 1 forward), or nothing when it is refused at
 /// either end of the route.
 std::optional<int16_t> stepTarget(int16_t currentRow, int16_t rowCount, int index);
@@ -15,5 +13,3 @@ std::optional<int16_t> stepTarget(int16_t currentRow, int16_t rowCount, int inde
 /// row stepped to; nothing for any other value.
 std::optional<std::string> stepSound(bool alwaysTheOne, const std::string& theOne, int16_t columnValue,
                                      const std::array<std::string, 3>& byValue);
-
-} // namespace route

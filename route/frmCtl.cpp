@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Regions.h"
+#include "sound/mdlQ_Tape.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -26,6 +27,7 @@ frmCtl::frmCtl(AppWindows& app)
     buildKeypadPanel();
 
     buildStepControls();
+    connectTape();
     buildSideControls();
     connectBacklight();
     buildPreview();
@@ -61,4 +63,5 @@ void frmCtl::Form_Load()
     app_.form1().setWindowTitle(QStringLiteral("Tovanel - 型番:") + QString::fromStdString(AppWindows::title()));
     for (QPushButton* key : CommandButton1)
         platform::applyWindowRegion(key, platform::roundRectRegion(2, 2, 28, 25, 2, 2));
+    mdlQ_Tape::InitSpeechEngine(app_);
 }

@@ -30,7 +30,7 @@ public:
 
     /// Shows the window, running its load handler the first time.
     void Show();
-    /// Load handler: the display window's caption and the rounded keypad keys.
+    /// Load handler: the display window's caption, the rounded keypad keys, the speech engine.
     void Form_Load();
     /// The closing question; sets cancel to keep the run.
     void Form_QueryUnload(bool& cancel, int unloadMode);
@@ -46,6 +46,11 @@ public:
     void DispData(int16_t row);
     void Command2_Click(int index);
     void Check1_Click();
+    // The announcement tape's buttons.
+    void cmdTapeNext_Click();
+    void cmdTapeBack_Click();
+    void cmdTapeStop_Click();
+    void cmdTapeSet_Click();
 
     // "設定...", "ﾊﾞｰｼﾞｮﾝ", the preview toggle and its copy menu, the sliders.
     void Command4_Click();
@@ -123,6 +128,7 @@ private:
     void buildSideControls();
     void buildPreview();
     void connectBacklight();
+    void connectTape();
     void showRouteMessage(const std::string& text);
     std::string routeFromLists() const;
     /// Plays the sound of the options' sound box `box` on "S1", without waiting.

@@ -7,11 +7,11 @@
 #include "panel/BacklightError.h"
 #include "platform/AppError.h"
 #include "platform/Controls.h"
-#include "platform/FileLookup.h"
 #include "platform/PictureLoader.h"
 #include "platform/QtPicture.h"
 #include "platform/Services.h"
 #include "settings/frmOption.h"
+#include "sound/mdlQ_Tape.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +47,11 @@ void frmCtl::Option4_Click(int state)
         Form1& board = app_.form1();
         int failure = 0;
         try {
-            colour = platform::buttonColor(opt.Command5[s]);
+            colour = opt.Command5[s]->colour();
             if (opt.Option3[1]->isChecked() && opt.Option3[kUserPanelOption[s]]->isChecked()) {
                 // A user picture that is not there leaves the picture shown before, silently.
                 const std::string path = opt.txtSelectPanel[s]->text().toStdString();
-                if (platform::findsOrdinaryFile(path))
+                if (mdlQ_Tape::FileExists(path))
                     board.setPicture(platform::toImage(platform::LoadPicture(path)));
             } else {
                 board.setPicture(board.imgRes[s]);
@@ -62,10 +62,10 @@ void frmCtl::Option4_Click(int state)
             failure = platform::err::OutOfMemory;
         }
         if (failure != 0)
-            platform::msgBox(panel::backlightErrorText(failure), "エラー", platform::MsgIcon::Critical);
+            platform::msgBox(backlightErrorText(failure), "エラー", platform::MsgIcon::Critical);
     }
     // The labels take the state's colour whatever became of the picture.
     Form1& board = app_.form1();
-    for (int k = 1; k <= 30; ++k)
-        platform::setForeColor(board.lblSeiriNum[static_cast<size_t>(k)], colour);
+    for (QLabel* l : board.SeiriLabels())
+        platform::setForeColor(l, colour);
 }

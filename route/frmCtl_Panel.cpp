@@ -25,9 +25,7 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 QPushButton* pushLike(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
 {
-    auto* b = new QPushButton(caption, parent);
-    nameControl(b, name, caption);
-    place(b, x, y, w, h);
+    auto* b = platform::makeControl<QPushButton>(parent, name, caption, {x, y, w, h}, caption);
     b->setCheckable(true);
     b->setAutoDefault(false);
     return b;
@@ -65,9 +63,9 @@ void frmCtl::buildStepControls()
     const char* captions[2] = {"データ戻し", "データ送り"};
     const int x[2] = {138, 182}, w[2] = {43, 46};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new platform::WrapButton(QString::fromUtf8(captions[i]), this);
-        nameControl(b, indexedName("Command2", i), QString::fromUtf8(captions[i]));
-        place(b, x[i], 33, w[i], 50);
+        auto* b = platform::makeControl<platform::WrapButton>(this, indexedName("Command2", i),
+                                                              QString::fromUtf8(captions[i]), {x[i], 33, w[i], 50},
+                                                              QString::fromUtf8(captions[i]));
         platform::setButtonFace(b, rgb(255, 255, 0), kBlack);
         b->setEnabled(false);
         b->setAutoDefault(false);
@@ -75,26 +73,22 @@ void frmCtl::buildStepControls()
         Command2[static_cast<size_t>(i)] = b;
     }
 
-    grpQ_Tape = new platform::Frame(this, QStringLiteral("音合使用不可"));
-    nameControl(grpQ_Tape, QStringLiteral("grpQ_Tape"), QStringLiteral("音合使用不可"));
-    place(grpQ_Tape, 139, 84, 86, 85);
+    grpQ_Tape =
+        platform::makeControl<platform::Frame>(this, QStringLiteral("grpQ_Tape"), QStringLiteral("音合使用不可"),
+                                               {139, 84, 86, 85}, QStringLiteral("音合使用不可"));
     platform::setBackColor(grpQ_Tape, rgb(150, 150, 150));
     platform::setForeColor(grpQ_Tape, rgb(255, 255, 0));
     grpQ_Tape->setEnabled(false);
-    cmdTapeBack = new platform::WrapButton(QStringLiteral("戻し"), grpQ_Tape);
-    nameControl(cmdTapeBack, QStringLiteral("cmdTapeBack"), QStringLiteral("戻し"));
-    place(cmdTapeBack, 5, 15, 39, 46);
-    cmdTapeNext = new platform::WrapButton(QStringLiteral("送り"), grpQ_Tape);
-    nameControl(cmdTapeNext, QStringLiteral("cmdTapeNext"), QStringLiteral("送り"));
-    place(cmdTapeNext, 44, 15, 38, 46);
+    cmdTapeBack = platform::makeControl<platform::WrapButton>(
+        grpQ_Tape, QStringLiteral("cmdTapeBack"), QStringLiteral("戻し"), {5, 15, 39, 46}, QStringLiteral("戻し"));
+    cmdTapeNext = platform::makeControl<platform::WrapButton>(
+        grpQ_Tape, QStringLiteral("cmdTapeNext"), QStringLiteral("送り"), {44, 15, 38, 46}, QStringLiteral("送り"));
     for (auto* b : {cmdTapeBack, cmdTapeNext})
         platform::setButtonFace(b, rgb(0, 192, 0), kBlack);
-    cmdTapeStop = new QPushButton(QStringLiteral("■"), grpQ_Tape);
-    nameControl(cmdTapeStop, QStringLiteral("cmdTapeStop"), QStringLiteral("■"));
-    place(cmdTapeStop, 5, 62, 39, 20);
-    cmdTapeSet = new QPushButton(QStringLiteral("調整"), grpQ_Tape);
-    nameControl(cmdTapeSet, QStringLiteral("cmdTapeSet"), QStringLiteral("調整"));
-    place(cmdTapeSet, 44, 62, 38, 20);
+    cmdTapeStop = platform::makeControl<QPushButton>(grpQ_Tape, QStringLiteral("cmdTapeStop"), QStringLiteral("■"),
+                                                     {5, 62, 39, 20}, QStringLiteral("■"));
+    cmdTapeSet = platform::makeControl<QPushButton>(grpQ_Tape, QStringLiteral("cmdTapeSet"), QStringLiteral("調整"),
+                                                    {44, 62, 38, 20}, QStringLiteral("調整"));
     for (QPushButton* b : {static_cast<QPushButton*>(cmdTapeBack), static_cast<QPushButton*>(cmdTapeNext), cmdTapeStop, cmdTapeSet}) {
         b->setEnabled(false);
         b->setAutoDefault(false);
@@ -103,9 +97,8 @@ void frmCtl::buildStepControls()
 
 void frmCtl::buildSideControls()
 {
-    Frame2 = new platform::Frame(this, QStringLiteral("バックライト"));
-    nameControl(Frame2, QStringLiteral("Frame2"), QStringLiteral("バックライト"));
-    place(Frame2, 231, 4, 113, 48);
+    Frame2 = platform::makeControl<platform::Frame>(this, QStringLiteral("Frame2"), QStringLiteral("バックライト"),
+                                                    {231, 4, 113, 48}, QStringLiteral("バックライト"));
     platform::setBackColor(Frame2, kBlack);
     platform::setForeColor(Frame2, kWhite);
     auto* backlight = new QButtonGroup(this);
@@ -121,25 +114,24 @@ void frmCtl::buildSideControls()
     backlight->setExclusive(true);
     Option4[0]->setChecked(true);
 
-    Frame6 = new platform::Frame(this);
-    nameControl(Frame6, QStringLiteral("Frame6"), QStringLiteral("Frame6"));
-    place(Frame6, 230, 52, 115, 94);
+    Frame6 = platform::makeControl<platform::Frame>(this, QStringLiteral("Frame6"), QStringLiteral("Frame6"),
+                                                    {230, 52, 115, 94});
     platform::setBackColor(Frame6, kBlack);
     const char* sliderCaptions[2] = {"ｽｸﾛｰﾙ速度", "ｽｸﾛｰﾙ間隔"};
     const int ly[2] = {10, 43}, lw[2] = {65, 64}, sx[2] = {8, 9}, sy[2] = {27, 60}, sw[2] = {96, 94};
     const int lo[2] = {1, 0}, hi[2] = {2000, 3000}, vy[2] = {9, 41};
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
-        Label3[k] = new QLabel(QString::fromUtf8(sliderCaptions[i]), Frame6);
-        nameControl(Label3[k], indexedName("Label3", i), QString::fromUtf8(sliderCaptions[i]));
-        place(Label3[k], 4, ly[i], lw[i], 14);
+        Label3[k] =
+            platform::makeControl<QLabel>(Frame6, indexedName("Label3", i), QString::fromUtf8(sliderCaptions[i]),
+                                          {4, ly[i], lw[i], 14}, QString::fromUtf8(sliderCaptions[i]));
         Label3[k]->setAlignment(Qt::AlignCenter);
         platform::setForeColor(Label3[k], kWhite);
 
         // The left end holds the largest value, as on the real panel.
-        HScroll1[k] = new QScrollBar(Qt::Horizontal, Frame6);
-        nameControl(HScroll1[k], indexedName("HScroll1", i), QString::fromUtf8(sliderCaptions[i]));
-        place(HScroll1[k], sx[i], sy[i], sw[i], 12);
+        HScroll1[k] =
+            platform::makeControl<QScrollBar>(Frame6, indexedName("HScroll1", i), QString::fromUtf8(sliderCaptions[i]),
+                                              {sx[i], sy[i], sw[i], 12}, Qt::Horizontal);
         HScroll1[k]->setRange(lo[i], hi[i]);
         stepTowardsThePointedEnd(HScroll1[k]);
         HScroll1[k]->setValue(lo[i]);
@@ -153,22 +145,19 @@ void frmCtl::buildSideControls()
         platform::setBackColor(Label1[k], kBlack);
         platform::setForeColor(Label1[k], rgb(255, 192, 128));
     }
-    Check2 = new QCheckBox(QStringLiteral("深夜料金"), Frame6);
-    nameControl(Check2, QStringLiteral("Check2"), QStringLiteral("深夜料金"));
-    place(Check2, 7, 75, 101, 18);
+    Check2 = platform::makeControl<QCheckBox>(Frame6, QStringLiteral("Check2"), QStringLiteral("深夜料金"),
+                                              {7, 75, 101, 18}, QStringLiteral("深夜料金"));
     Check2->setStyleSheet(QStringLiteral(
         "QCheckBox { background-color: #000080; color: #ffffc0; }"
         "QCheckBox::indicator { width: 11px; height: 11px; background: white; border: 1px solid #808080; }"
         "QCheckBox::indicator:checked { background: black; border: 3px solid white; }"));
     Check2->setAutoFillBackground(true);
 
-    Command4 = new QPushButton(QStringLiteral("設定..."), this);
-    nameControl(Command4, QStringLiteral("Command4"), QStringLiteral("設定..."));
-    place(Command4, 230, 150, 56, 20);
+    Command4 = platform::makeControl<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("設定..."),
+                                                  {230, 150, 56, 20}, QStringLiteral("設定..."));
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    Command8 = new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this);
-    nameControl(Command8, QStringLiteral("Command8"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ"));
-    place(Command8, 286, 150, 58, 20);
+    Command8 = platform::makeControl<QPushButton>(this, QStringLiteral("Command8"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ"),
+                                                  {286, 150, 58, 20}, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"));
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     for (QPushButton* b : {Command4, Command8})
         b->setAutoDefault(false);

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
+#include "reslib/PluginHost.h"
 #include "route/DataIo.h"
 #include "route/Presentation.h"
 #include "settings/frmOption.h"
@@ -15,15 +16,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
 
 int slotOf(const QComboBox* list) { return list->currentIndex() + 1; }
 
-route::InfoDigits infoDigitsOf(const frmOption& o)
+InfoDigits infoDigitsOf(const frmOption& o)
 {
-    route::InfoDigits i;
+    InfoDigits i;
     i.showSequence = o.Check3[0]->isChecked();
     i.sequenceSlot = slotOf(o.Combo4[0]);
     i.countFromZero = o.Check3[4]->isChecked();
@@ -47,37 +49,36 @@ void frmCtl::DispData(int16_t row)
     frmOption& opt = app_.option();
 
     for (int k = fares.StartSection; k <= 30; ++k) {
-        const int16_t f = route::presentedFare(r.Fares(k), Check2->isChecked());
-        board.Degit[static_cast<size_t>(k)]->setValue(DegitValue(static_cast<int>(f)));
+        const int16_t f = presentedFare(r.Fares(k), Check2->isChecked());
+        board.FareDigit(k)->setValue(DegitValue(static_cast<int>(f)));
     }
 
-    for (const route::DigitWrite& w : route::infoDigitWrites(infoDigitsOf(opt), row, r, fares.RouteText)) {
+    for (const DigitWrite& w : infoDigitWrites(infoDigitsOf(opt), row, r, fares.RouteText)) {
         if (w.slot < 0 || w.slot > 30)
             continue;
         board.Degit[static_cast<size_t>(w.slot)]->setValue(w.value);
     }
 
-    const route::DatePolicy policy = opt.Option4[0]->isChecked()   ? route::DatePolicy::SystemDateNow
-                                     : opt.Option4[1]->isChecked() ? route::DatePolicy::RouteSetDate
-                                                                   : route::DatePolicy::Fixed;
-    const std::string date = route::ticketDate(policy, platform::formatMonthDayYear(platform::now()), RouteSetDate,
+    const DatePolicy policy = opt.Option4[0]->isChecked()   ? DatePolicy::SystemDateNow
+                                     : opt.Option4[1]->isChecked() ? DatePolicy::RouteSetDate
+                                                                   : DatePolicy::Fixed;
+    const std::string date = ticketDate(policy, platform::formatMonthDayYear(platform::now()), RouteSetDate,
                                                opt.Label10->text().toStdString());
-    (void)date;
 
-    // The ticket preview is drawn by the ticket plug-in; until one draws, the picture is clear.
     picSeirikenPrev->clear();
+    if (opt.chkUseSeiriPrev->isChecked())
+        reslib::Vemo4_DrawSeiriken(opt.txtSeiriPlgDir->text().toStdString(), &picSeirikenPrev->image(), r.StopName, date,
+                                   platform::formatTime(platform::now()), routeNumberValue(fares.RouteText),
+                                   r.TicketNumber, row, static_cast<int16_t>(Combo1->currentIndex()));
     picSeirikenPrev->update();
 
     platform::services().waits->doEvents();
 
     ChimeiCtl_C2* chimei = board.ChimeiCtl;
     const int16_t mode = static_cast<int16_t>(opt.Combo6->currentIndex());
-    if (row < 2) {
-        chimei->setTsugiwaMode(0);
-        chimei->SetChimei(r.StopName);
-        chimei->setTsugiwaMode(mode);
-    } else {
-        chimei->setTsugiwaMode(mode);
-        chimei->SetChimei(r.StopName);
-    }
+    const auto shown = static_cast<int16_t>(tsugiwaModeForRow(row, mode));
+    chimei->setTsugiwaMode(shown);
+    chimei->SetChimei(r.StopName);
+    if (shown != mode)
+        chimei->setTsugiwaMode(mode); // the option's mode holds again from the next row on
 }

@@ -22,17 +22,13 @@ constexpr int kClosedWidth = 359;
 
 void frmCtl::buildPreview()
 {
-    Check4 = new QPushButton(QStringLiteral(">>"), this);
-    nameControl(Check4, QStringLiteral("Check4"), QStringLiteral("整理券プレビューを開きます"));
-    place(Check4, 329, 3, 22, 20);
+    Check4 = platform::makeControl<QPushButton>(this, QStringLiteral("Check4"), QStringLiteral("整理券プレビューを開きます"), {329, 3, 22, 20}, QStringLiteral(">>"));
     Check4->setCheckable(true);
     Check4->setAutoDefault(false);
     Check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
     connect(Check4, &QPushButton::toggled, this, [this] { Check4_Click(); });
 
-    Label4 = new QLabel(QStringLiteral("整理券プレビュー"), this);
-    nameControl(Label4, QStringLiteral("Label4"), QStringLiteral("整理券プレビュー"));
-    place(Label4, 358, 9, 90, 15);
+    Label4 = platform::makeControl<QLabel>(this, QStringLiteral("Label4"), QStringLiteral("整理券プレビュー"), {358, 9, 90, 15}, QStringLiteral("整理券プレビュー"));
     platform::setForeColor(Label4, 0xFFFFFF);
 
     picSeirikenPrev = new platform::PictureBox(this, Qt::white);
@@ -41,9 +37,7 @@ void frmCtl::buildPreview()
     connect(picSeirikenPrev, &platform::PictureBox::mousePressed, this,
             [this](Qt::MouseButton b, const QPoint& pos) { picSeirikenPrev_MouseDown(b, pos); });
 
-    Combo1 = new QComboBox(this);
-    nameControl(Combo1, QStringLiteral("Combo1"), QStringLiteral("社名"));
-    place(Combo1, 362, 144, 200, 20);
+    Combo1 = platform::makeControl<QComboBox>(this, QStringLiteral("Combo1"), QStringLiteral("社名"), {362, 144, 200, 20});
     Combo1->setEditable(false);
 
     MnuHide = new QMenu(this);

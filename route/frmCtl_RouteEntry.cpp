@@ -29,9 +29,7 @@ constexpr uint32_t kBlack = 0x000000;
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h,
                   uint32_t fore, Qt::Alignment align)
 {
-    auto* l = new QLabel(text, parent);
-    nameControl(l, name, text);
-    place(l, x, y, w, h);
+    auto* l = platform::makeControl<QLabel>(parent, name, text, {x, y, w, h}, text);
     platform::setForeColor(l, fore);
     l->setAlignment(align);
     return l;
@@ -56,9 +54,7 @@ protected:
 
 QListWidget* makeDigitList(QWidget* parent, const QString& name, int x, int y, int w)
 {
-    auto* list = new DigitList(parent);
-    nameControl(list, name, name);
-    place(list, x, y, w, 21);
+    auto* list = platform::makeControl<DigitList>(parent, name, name, {x, y, w, 21});
     list->setFont(platform::uiFont(platform::kGothic, 12.75));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,9 +103,8 @@ void frmCtl::buildListPanel()
         List2[static_cast<size_t>(i)] = makeDigitList(f, indexedName("List2", i), routeX[i], 61, 31);
         connect(List2[static_cast<size_t>(i)], &QListWidget::itemSelectionChanged, this, [this, i] { List2_Click(i); });
     }
-    Picture1 = new QWidget(f);
-    nameControl(Picture1, QStringLiteral("Picture1"), QStringLiteral("Picture1"));
-    place(Picture1, 71, 55, 11, 31);
+    Picture1 =
+        platform::makeControl<QWidget>(f, QStringLiteral("Picture1"), QStringLiteral("Picture1"), {71, 55, 11, 31});
     platform::setBackColor(Picture1, kBlack);
     const int sectionX[3] = {82, 98, 114};
     for (int i = 0; i < 3; ++i) {
@@ -117,9 +112,8 @@ void frmCtl::buildListPanel()
         connect(List3[static_cast<size_t>(i)], &QListWidget::itemSelectionChanged, this, [this, i] { List3_Click(i); });
     }
 
-    Command1[0] = new QPushButton(QStringLiteral("リセット"), f);
-    nameControl(Command1[0], indexedName("Command1", 0), QStringLiteral("リセット"));
-    place(Command1[0], 7, 97, 123, 21);
+    Command1[0] = platform::makeControl<QPushButton>(f, indexedName("Command1", 0), QStringLiteral("リセット"),
+                                                     {7, 97, 123, 21}, QStringLiteral("リセット"));
     connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
 }
 
@@ -132,9 +126,7 @@ void frmCtl::buildKeypadPanel()
     platform::setBackColor(f, kBlack);
     connect(f, &platform::Frame::doubleClicked, this, [this] { Frame1_DblClick(1); });
 
-    Label9 = new QLabel(f);
-    nameControl(Label9, QStringLiteral("Label9"), QStringLiteral("Label9"));
-    place(Label9, 17, 11, 103, 22);
+    Label9 = platform::makeControl<QLabel>(f, QStringLiteral("Label9"), QStringLiteral("Label9"), {17, 11, 103, 22});
     Label9->setFrameShape(QFrame::Box);
     platform::setForeColor(Label9, 0x808080);
 
@@ -158,9 +150,8 @@ void frmCtl::buildKeypadPanel()
         const QString caption = k.index == 10 ? QStringLiteral("系統")
                               : k.index == 11 ? QStringLiteral("区間")
                                               : QString::number(k.index);
-        auto* b = new QPushButton(caption, f);
-        nameControl(b, indexedName("CommandButton1", k.index), caption);
-        place(b, k.x, k.y, 30, k.index == 0 ? 27 : 26);
+        auto* b = platform::makeControl<QPushButton>(f, indexedName("CommandButton1", k.index), caption,
+                                                     {k.x, k.y, 30, k.index == 0 ? 27 : 26}, caption);
         if (k.index <= 9) {
             b->setFont(platform::uiFont(platform::kPGothic, 15.75, true));
             platform::setButtonFace(b, platform::rgb(224, 224, 224), kBlack);
@@ -174,9 +165,8 @@ void frmCtl::buildKeypadPanel()
         CommandButton1[static_cast<size_t>(k.index)] = b;
     }
 
-    Command1[1] = new QPushButton(QStringLiteral("リセット"), f);
-    nameControl(Command1[1], indexedName("Command1", 1), QStringLiteral("リセット"));
-    place(Command1[1], 22, 150, 92, 21);
+    Command1[1] = platform::makeControl<QPushButton>(f, indexedName("Command1", 1), QStringLiteral("リセット"),
+                                                     {22, 150, 92, 21}, QStringLiteral("リセット"));
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
 
     // The list panel is in front at start.
@@ -200,7 +190,7 @@ void frmCtl::CommandButton1_Click(int index)
     } else if (index >= 0 && index <= 9) {
         QLabel* field = KeypadTarget == Keypad::Route ? Label2[0] : Label2[2];
         const int limit = KeypadTarget == Keypad::Route ? 5 : 3;
-        field->setText(QString::fromStdString(route::keypadAppend(field->text().toStdString(), index, limit)));
+        field->setText(QString::fromStdString(keypadAppend(field->text().toStdString(), index, limit)));
     }
 }
 
@@ -220,12 +210,12 @@ std::string frmCtl::routeFromLists() const
 {
     std::vector<std::optional<int>> sel;
     for (auto* l : List2) sel.push_back(selectedDigit(l));
-    return route::joinListDigits(sel);
+    return joinListDigits(sel);
 }
 
 std::string frmCtl::sectionFromLists() const
 {
     std::vector<std::optional<int>> sel;
     for (auto* l : List3) sel.push_back(selectedDigit(l));
-    return route::joinListDigits(sel);
+    return joinListDigits(sel);
 }

@@ -10,6 +10,7 @@
 #include "route/DataIo.h"
 #include "route/RouteEntry.h"
 #include "settings/frmOption.h"
+#include "sound/mdlQ_Tape.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
 
@@ -30,9 +31,8 @@ void frmCtl::showRouteMessage(const std::string& text)
 void frmCtl::Command1_Click(int index)
 {
     frmOption& opt = app_.option();
-    const std::string fareFolder = route::withTrailingSeparator(opt.Text2[0]->text().toStdString());
-    const std::string tapeFolder = route::withTrailingSeparator(opt.Text2[1]->text().toStdString());
-    (void)tapeFolder;
+    const std::string fareFolder = withTrailingSeparator(opt.Text2[0]->text().toStdString());
+    const std::string tapeFolder = withTrailingSeparator(opt.Text2[1]->text().toStdString());
     playOptionSound(0);
 
     DataIo& fares = app_.data();
@@ -44,10 +44,12 @@ void frmCtl::Command1_Click(int index)
         fares.RouteText = routeFromLists();
         sectionText = sectionFromLists();
     }
-    fares.StartSection = route::startSectionFromText(sectionText);
-    const std::string fileName = route::routeFileName(fares.RouteText);
+    fares.StartSection = startSectionFromText(sectionText);
+    const std::string fileName = routeFileName(fares.RouteText);
 
     try {
+        // The announcements are replaced before the fare file is even looked at.
+        mdlQ_Tape::LoadTape(app_, tapeFolder, fileName);
         const FareLoad load = fares.LoadFareFile(fareFolder + fileName + ".hy3");
         if (!load.loaded) {
             showRouteMessage(load.refusal);
@@ -60,12 +62,12 @@ void frmCtl::Command1_Click(int index)
         chimei->setTsugiwaMode(0);
         chimei->SetChimei("系統設定");
         chimei->setTsugiwaMode(SavedTsugiwaMode);
-        for (int i = 1; i <= 30; ++i)
-            board.Degit[static_cast<size_t>(i)]->ResetDegit(true);
+        for (Q_Degit* d : board.FareDigits())
+            d->ResetDegit(true);
         platform::services().waits->doEvents();
         platform::services().waits->sleep(3000);
-        for (int i = 1; i <= 30; ++i)
-            board.Degit[static_cast<size_t>(i)]->setValue(DegitValue(0));
+        for (Q_Degit* d : board.FareDigits())
+            d->setValue(DegitValue(0));
         Command2[0]->setEnabled(true);
         Command2[1]->setEnabled(true);
         Check1->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "settings/mdlIniIoEx.h"
+#include "sound/mdlQ_Tape.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ void frmCtl::Form_QueryUnload(bool& cancel, int /*unloadMode*/)
     }
     app_.form1().ChimeiCtl->SetChimei("");
     mdlSndAPI::CloseAllSounds();
+    mdlQ_Tape::ReleaseSpeechEngine();
     mdlIniIoEx::SaveSettings(app_);
     // The run ends at once: no window gets further events.
     closing_ = true;

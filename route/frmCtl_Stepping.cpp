@@ -34,7 +34,7 @@ void frmCtl::presentOrReport(int16_t row)
 void frmCtl::Command2_Click(int index)
 {
     DataIo& fares = app_.data();
-    const std::optional<int16_t> to = route::stepTarget(fares.CurrentRow, fares.RowCount, index);
+    const std::optional<int16_t> to = stepTarget(fares.CurrentRow, fares.RowCount, index);
     if (!to)
         return;
     fares.CurrentRow = *to;
@@ -43,7 +43,7 @@ void frmCtl::Command2_Click(int index)
     auto text = [&opt](int box) { return opt.txtSelectSound[static_cast<size_t>(box)]->text().toStdString(); };
     const int column = opt.Combo1->currentIndex() + 1;
     const int16_t code = column >= 1 && column <= kFareCount ? fares.Row(fares.CurrentRow).Fares(column) : int16_t{0};
-    if (const auto sound = route::stepSound(opt.Option2[0]->isChecked(), text(7), code, {text(8), text(9), text(10)}))
+    if (const auto sound = stepSound(opt.Option2[0]->isChecked(), text(7), code, {text(8), text(9), text(10)}))
         mdlSndAPI::PlaySoundFile(*sound, "S2", opt.Option6[0]->isChecked(), 0);
 
     presentOrReport(fares.CurrentRow);
@@ -61,8 +61,8 @@ void frmCtl::Check1_Click()
     Form1& board = app_.form1();
     if (Check1->isChecked()) {
         board.ChimeiCtl->SetChimei("");
-        for (int i = 1; i <= 30; ++i)
-            board.Degit[static_cast<size_t>(i)]->ResetDegit(false);
+        for (Q_Degit* d : board.FareDigits())
+            d->ResetDegit(false);
         board.Timer1->stop();
         board.TimeDegit[0]->setValue(DegitValue(std::string()));
         board.TimeDegit[1]->setValue(DegitValue(std::string()));

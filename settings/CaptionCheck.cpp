@@ -5,8 +5,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace optionui {
-
 void CaptionCheck::setListBoxes(std::vector<QRect> boxes)
 {
     lists_ = std::move(boxes);
@@ -41,5 +39,3 @@ void CaptionCheck::paintEvent(QPaintEvent* e)
 }
 
 bool CaptionCheck::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-} // namespace optionui

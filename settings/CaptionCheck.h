@@ -6,8 +6,6 @@
 #include <QRect>
 #include <vector>
 
-namespace optionui {
-
 class CaptionCheck : public QCheckBox {
     Q_OBJECT
 public:
@@ -23,5 +21,3 @@ protected:
 private:
     std::vector<QRect> lists_;
 };
-
-} // namespace optionui

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QTextLayout>
 
-namespace optionui {
-
 QStringList captionPieces(const QString& text)
 {
     const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
@@ -84,5 +82,3 @@ void CaptionLabel::paintAroundList(QPainter& p)
         p.drawText(QRect(at, QSize(width() - at.x(), fm.height())), Qt::AlignLeft | Qt::AlignTop, words[i]);
     }
 }
-
-} // namespace optionui

@@ -7,8 +7,6 @@
 #include <QRect>
 #include <QStringList>
 
-namespace optionui {
-
 /// The words of a caption between its runs of blanks (ordinary and full-width spaces).
 QStringList captionPieces(const QString& caption);
 
@@ -28,5 +26,3 @@ private:
 
     QRect listBox_;
 };
-
-} // namespace optionui

@@ -12,22 +12,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using platform::nameControl;
-using platform::place;
-
-namespace optionui {
-
 QString name(const char* base, int index)
 {
     return index >= 0 ? platform::indexedName(base, index) : QString::fromLatin1(base);
 }
 
-QLabel* label(QWidget* parent, const QString& objName, const char* caption, Box b)
+QLabel* label(QWidget* parent, const QString& objName, const char* caption, platform::Box b)
 {
     const QString text = QString::fromUtf8(caption);
-    auto* l = new CaptionLabel(text, parent);
-    nameControl(l, objName, text);
-    place(l, b.x, b.y, b.w, b.h);
+    auto* l = platform::makeControl<CaptionLabel>(parent, objName, text, b, text);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Boxes of two lines or more wrap; a one-line box clips what does not fit.
     l->setWordWrap(b.h >= 24);
@@ -51,21 +44,17 @@ void flowAroundLists(QCheckBox* caption, std::initializer_list<const QWidget*> l
     c->setListBoxes(std::move(boxes));
 }
 
-QCheckBox* check(QWidget* parent, const QString& objName, const char* caption, Box b)
+QCheckBox* check(QWidget* parent, const QString& objName, const char* caption, platform::Box b)
 {
     const QString text = QString::fromUtf8(caption);
-    auto* c = new CaptionCheck(text, parent);
-    nameControl(c, objName, text);
-    place(c, b.x, b.y, b.w, b.h);
+    auto* c = platform::makeControl<CaptionCheck>(parent, objName, text, b, text);
     return c;
 }
 
-QRadioButton* option(QWidget* parent, const QString& objName, const char* caption, Box b)
+QRadioButton* option(QWidget* parent, const QString& objName, const char* caption, platform::Box b)
 {
     const QString text = QString::fromUtf8(caption);
-    auto* o = new platform::WrapOption(text, parent);
-    nameControl(o, objName, text);
-    place(o, b.x, b.y, b.w, b.h);
+    auto* o = platform::makeControl<platform::WrapOption>(parent, objName, text, b, text);
     return o;
 }
 
@@ -77,51 +66,41 @@ void groupOptions(QWidget* owner, std::initializer_list<QRadioButton*> buttons)
         group->addButton(b);
 }
 
-QComboBox* combo(QWidget* parent, const QString& objName, const QString& accessible, Box b)
+QComboBox* combo(QWidget* parent, const QString& objName, const QString& accessible, platform::Box b)
 {
-    auto* c = new QComboBox(parent);
-    nameControl(c, objName, accessible);
-    place(c, b.x, b.y, b.w, b.h);
+    auto* c = platform::makeControl<QComboBox>(parent, objName, accessible, b);
     c->setEditable(false);
     c->setMaxVisibleItems(12);
     return c;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& objName, const QString& accessible, Box b)
+QLineEdit* textBox(QWidget* parent, const QString& objName, const QString& accessible, platform::Box b)
 {
-    auto* t = new QLineEdit(parent);
-    nameControl(t, objName, accessible);
-    place(t, b.x, b.y, b.w, b.h);
+    auto* t = platform::makeControl<QLineEdit>(parent, objName, accessible, b);
     return t;
 }
 
-QPushButton* button(QWidget* parent, const QString& objName, const char* caption, Box b)
+QPushButton* button(QWidget* parent, const QString& objName, const char* caption, platform::Box b)
 {
     const QString text = QString::fromUtf8(caption);
-    auto* p = new QPushButton(text, parent);
-    nameControl(p, objName, text);
-    place(p, b.x, b.y, b.w, b.h);
+    auto* p = platform::makeControl<QPushButton>(parent, objName, text, b, text);
     p->setAutoDefault(false);
     return p;
 }
 
-QPushButton* colourButton(QWidget* parent, const QString& objName, const QString& accessible, Box b,
-                          uint32_t colour)
+platform::ColourButton* colourButton(QWidget* parent, const QString& objName, const QString& accessible,
+                                     platform::Box b, uint32_t colour)
 {
-    auto* p = new QPushButton(parent);
-    nameControl(p, objName, accessible);
-    place(p, b.x, b.y, b.w, b.h);
+    auto* p = platform::makeControl<platform::ColourButton>(parent, objName, accessible, b);
     p->setAutoDefault(false);
-    platform::setButtonColor(p, colour);
+    p->setColour(colour);
     return p;
 }
 
-platform::Frame* frame(QWidget* parent, const QString& objName, const char* caption, Box b)
+platform::Frame* frame(QWidget* parent, const QString& objName, const char* caption, platform::Box b)
 {
     const QString text = QString::fromUtf8(caption);
-    auto* f = new platform::Frame(parent, text);
-    nameControl(f, objName, text);
-    place(f, b.x, b.y, b.w, b.h);
+    auto* f = platform::makeControl<platform::Frame>(parent, objName, text, b, text);
     // Frames stacked on one another (the sound page's sub-pages) hide what lies behind;
     // the text boxes inside keep their own white.
     QPalette pal = f->palette();
@@ -132,5 +111,3 @@ platform::Frame* frame(QWidget* parent, const QString& objName, const char* capt
         f->setFrameStyle(QFrame::Box | QFrame::Sunken); // an etched border without a caption
     return f;
 }
-
-} // namespace optionui

@@ -52,23 +52,18 @@ frmOption::frmOption(AppWindows& app)
     pageGroup_->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
         const QString caption = QString::fromUtf8(kPageSelectors[i]);
-        auto* b = new platform::SelectorButton(caption, this);
-        nameControl(b, indexedName("Option1", i), caption.simplified());
-        place(b, 6, i == 0 ? 3 : 4 + 56 * i, 83, 56);
+        auto* b = platform::makeControl<platform::SelectorButton>(this, indexedName("Option1", i), caption.simplified(), {6, i == 0 ? 3 : 4 + 56 * i, 83, 56}, caption);
         pageGroup_->addButton(b, i);
         connect(b, &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[static_cast<size_t>(i)] = b;
 
-        auto* page = new platform::Frame(this, QString::fromUtf8(kPageCaptions[i]));
-        nameControl(page, indexedName("Frame1", i), QString::fromUtf8(kPageCaptions[i]));
-        place(page, 97, 5, 533, 333);
+        auto* page = platform::makeControl<platform::Frame>(this, indexedName("Frame1", i), QString::fromUtf8(kPageCaptions[i]),
+                                                            {97, 5, 533, 333}, QString::fromUtf8(kPageCaptions[i]));
         setDialogPalette(page);
         Frame1[static_cast<size_t>(i)] = page;
     }
 
-    Command4 = new QPushButton(QStringLiteral("OK"), this);
-    nameControl(Command4, QStringLiteral("Command4"), QStringLiteral("OK"));
-    place(Command4, 533, 343, 92, 25);
+    Command4 = platform::makeControl<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("OK"), {533, 343, 92, 25}, QStringLiteral("OK"));
     Command4->setDefault(false);
     Command4->setAutoDefault(false);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -111,7 +106,7 @@ void frmOption::Form_Load()
 void frmOption::AddComboItem()
 {
     Combo2->clear();
-    for (const std::string& text : panel::labelStyleListTexts())
+    for (const std::string& text : labelStyleListTexts())
         Combo2->addItem(QString::fromStdString(text));
     Combo2->setCurrentIndex(0);
 }

@@ -18,7 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-namespace platform { class Frame; class SelectorButton; }
+namespace platform { class ColourButton; class Frame; class SelectorButton; }
 
 class frmOption : public QDialog {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
     /// The folder chooser; the default path is accepted and not used.
     std::string GetPathString(const std::string& strDefPath);
     /// The colour chooser for one colour button: a choice becomes the button's colour.
-    void GetBtnColor(QPushButton* objBtn);
+    void GetBtnColor(platform::ColourButton* objBtn);
     /// Fills the label-style list with the 12 styles and selects the first.
     void AddComboItem();
     /// Applies the look settings of pages 1 to 3 to the display panel: labels, digit colours,
@@ -68,6 +68,11 @@ public:
     void cmdSelectSound_Click(int index);
     // Page 5.
     void chkUseSeiriPrev_Click();
+    /// Loads what the plug-in file can print into the page, its company names into the control
+    /// panel's list and its ticket size into the preview picture; 0 when the name is empty or
+    /// the file is no plug-in (nothing changes then).
+    int SetPlgin(const std::string& strFileName);
+    void Command1_Click();
     void Command11_Click();
     void Command7_Click();
 
@@ -85,7 +90,7 @@ public:
     platform::Frame* Frame3 = nullptr;
     QLabel* Label15 = nullptr;
     std::array<QLabel*, 6> Label4{};
-    std::array<QPushButton*, 3> Command5{};
+    std::array<platform::ColourButton*, 3> Command5{};
     QComboBox* Combo2 = nullptr;
     QCheckBox* Check2 = nullptr;
     platform::Frame* Frame4 = nullptr;
@@ -98,7 +103,7 @@ public:
     // Page 2: digit colours and information digits.
     std::array<platform::Frame*, 2> Frame5{};
     std::array<QLabel*, 4> Label6{};
-    std::array<QPushButton*, 3> Command8{};
+    std::array<platform::ColourButton*, 3> Command8{};
     PreviewDigit* Q_Degit1 = nullptr;
     std::array<QCheckBox*, 5> Check3{};
     std::array<QComboBox*, 5> Combo4{};
@@ -107,7 +112,7 @@ public:
     platform::Frame* Frame11 = nullptr;
     platform::Frame* Frame12 = nullptr;
     std::array<QLabel*, 3> Label8{};
-    std::array<QPushButton*, 3> Command9{};
+    std::array<platform::ColourButton*, 3> Command9{};
     QLabel* Label9 = nullptr;
     QComboBox* Combo3 = nullptr;
     QCheckBox* Check4 = nullptr;

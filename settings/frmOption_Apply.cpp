@@ -14,42 +14,40 @@
 #include <QLabel>
 #include <QPushButton>
 
-using platform::buttonColor;
-
 void frmOption::SetProp()
 {
     Form1& board = app_.form1();
     frmCtl& ctl = app_.ctl();
 
     const bool labelsOn = Check1->isChecked();
-    for (int k = 1; k <= 30; ++k)
-        board.lblSeiriNum[static_cast<size_t>(k)]->setVisible(labelsOn);
+    for (QLabel* l : board.SeiriLabels())
+        l->setVisible(labelsOn);
 
     mdlModelPanel::SeirikenNumSet(board, static_cast<int16_t>(Combo2->currentIndex()),
                                   static_cast<int16_t>(Check2->isChecked() ? 1 : 0));
 
-    const uint32_t labelColour = buttonColor(Command5[static_cast<size_t>(ctl.SelectedBacklight())]);
-    for (int k = 1; k <= 30; ++k)
-        platform::setForeColor(board.lblSeiriNum[static_cast<size_t>(k)], labelColour);
+    const uint32_t labelColour = Command5[static_cast<size_t>(ctl.SelectedBacklight())]->colour();
+    for (QLabel* l : board.SeiriLabels())
+        platform::setForeColor(l, labelColour);
 
-    const uint32_t back = buttonColor(Command8[0]), unlit = buttonColor(Command8[1]), lit = buttonColor(Command8[2]);
+    const uint32_t back = Command8[0]->colour(), unlit = Command8[1]->colour(), lit = Command8[2]->colour();
     auto paint = [&](Q_Degit* d) {
         d->setBackColor(back);
         d->setBaseForeColor(unlit);
         d->setDegitForeColor(lit);
     };
-    for (int k = 1; k <= 30; ++k)
-        paint(board.Degit[static_cast<size_t>(k)]);
+    for (Q_Degit* d : board.FareDigits())
+        paint(d);
     for (Q_Degit* clock : board.TimeDegit)
         paint(clock);
 
     ChimeiCtl_C2* name = board.ChimeiCtl;
-    name->setBackColor(buttonColor(Command9[0]));
-    name->setForeColor(buttonColor(Command9[1]));
+    name->setBackColor(Command9[0]->colour());
+    name->setForeColor(Command9[1]->colour());
     name->setFontMode(static_cast<int16_t>(Combo3->currentIndex()));
     name->setFontBold(Check4->isChecked());
     name->setTsugiwaMode(static_cast<int16_t>(Combo6->currentIndex()));
-    name->setTsugiwaColor(buttonColor(Command9[2]));
+    name->setTsugiwaColor(Command9[2]->colour());
     name->setTsugiwaFontMode(static_cast<int16_t>(Combo5->currentIndex()));
     name->setTsugiwaBold(Check5->isChecked());
 

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace optionui;
-
 namespace {
 // Fills a list with fixed entries and leaves nothing selected, as the page starts.
 void fillEntries(QComboBox* list, std::initializer_list<const char*> entries)

@@ -8,13 +8,13 @@
 
 #include <QPushButton>
 
-void frmOption::GetBtnColor(QPushButton* objBtn)
+void frmOption::GetBtnColor(platform::ColourButton* objBtn)
 {
     if (objBtn == nullptr)
         return;
-    uint32_t colour = platform::buttonColor(objBtn);
+    uint32_t colour = objBtn->colour();
     if (reslib::Vemo3ChooseColor(this, colour, mdlIniIoEx::CustColors()) != 0)
-        platform::setButtonColor(objBtn, colour);
+        objBtn->setColour(colour);
 }
 
 std::string frmOption::chooseFile(const std::string& filter, const std::string& title)

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace optionui;
+using platform::Box;
 
 namespace {
 struct ColourItem {
@@ -88,8 +88,8 @@ void frmOption::Command8_Click(int index)
         return;
     GetBtnColor(Command8[static_cast<size_t>(index)]);
     // Only the preview follows at once; the panel's digits follow on OK.
-    setPreviewColours(Q_Degit1, platform::buttonColor(Command8[0]), platform::buttonColor(Command8[1]),
-                      platform::buttonColor(Command8[2]));
+    setPreviewColours(Q_Degit1, Command8[0]->colour(), Command8[1]->colour(),
+                      Command8[2]->colour());
 }
 
 void frmOption::Check3_Click(int index)

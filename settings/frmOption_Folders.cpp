@@ -31,23 +31,15 @@ void frmOption::buildFoldersPage()
     for (int i = 0; i < 2; ++i) {
         const Row& r = rows[i];
         const auto k = static_cast<size_t>(i);
-        Label3[k] = new QLabel(QString::fromUtf8(r.label), page);
-        nameControl(Label3[k], indexedName("Label3", i), QString::fromUtf8(r.label));
-        place(Label3[k], r.lx, r.ly, r.lw, 20);
+        Label3[k] = platform::makeControl<QLabel>(page, indexedName("Label3", i), QString::fromUtf8(r.label), {r.lx, r.ly, r.lw, 20}, QString::fromUtf8(r.label));
 
-        Text2[k] = new QLineEdit(page);
-        nameControl(Text2[k], indexedName("Text2", i), QString::fromUtf8(r.label));
-        place(Text2[k], r.tx, r.ty, 443, 21);
+        Text2[k] = platform::makeControl<QLineEdit>(page, indexedName("Text2", i), QString::fromUtf8(r.label), {r.tx, r.ty, 443, 21});
 
-        Command3[k] = new QPushButton(QStringLiteral("..."), page);
-        nameControl(Command3[k], indexedName("Command3", i), QStringLiteral("..."));
-        place(Command3[k], r.bx, r.by, 49, 24);
+        Command3[k] = platform::makeControl<QPushButton>(page, indexedName("Command3", i), QStringLiteral("..."), {r.bx, r.by, 49, 24}, QStringLiteral("..."));
         Command3[k]->setAutoDefault(false);
         connect(Command3[k], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
 
-        Command10[k] = new QPushButton(QString::fromUtf8(r.openCaption), page);
-        nameControl(Command10[k], indexedName("Command10", i), QString::fromUtf8(r.openCaption));
-        place(Command10[k], r.ox, r.oy, 295, 26);
+        Command10[k] = platform::makeControl<QPushButton>(page, indexedName("Command10", i), QString::fromUtf8(r.openCaption), {r.ox, r.oy, 295, 26}, QString::fromUtf8(r.openCaption));
         Command10[k]->setAutoDefault(false);
         connect(Command10[k], &QPushButton::clicked, this, [this, i] { Command10_Click(i); });
     }

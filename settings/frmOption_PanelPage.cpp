@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace optionui;
+using platform::Box;
+
 using namespace std::string_literals;
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace optionui;
+using platform::Box;
 
 namespace {
 // A line "「n」の場合" with its file name and chooser button.

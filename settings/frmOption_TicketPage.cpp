@@ -2,11 +2,18 @@
 // date the printed ticket carries.
 #include "settings/frmOption.h"
 
+#include "app/AppWindows.h"
 #include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/Services.h"
 #include "reslib/DateDialog.h"
+#include "reslib/PluginHost.h"
+#include "route/frmCtl.h"
 #include "settings/OptionControls.h"
+#include "settings/PlgProperties.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,8 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-using namespace optionui;
 
 namespace {
 // The clear button's face: a cross, as the symbol font draws its "r".
@@ -45,18 +50,17 @@ void frmOption::buildTicketPage()
                    "整理券プラグイン（整理券プレビューを使用しない場合は、何も入れないでください）：", {14, 18, 423, 14});
     txtSeiriPlgDir = textBox(Frame10, name("txtSeiriPlgDir"), QStringLiteral("整理券プラグイン"), {15, 31, 415, 20});
     Command1 = button(Frame10, name("Command1"), "...", {431, 31, 35, 20});
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command11 = button(Frame10, name("Command11"), "", {469, 31, 35, 20});
     Command11->setIcon(crossIcon());
     Command11->setAccessibleName(QStringLiteral("×"));
     connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
     Label11 = label(Frame10, name("Label11"), "上記プラグインのプロパティ：", {13, 54, 182, 14});
-    List1 = new QListWidget(Frame10);
-    platform::nameControl(List1, name("List1"), QStringLiteral("上記プラグインのプロパティ"));
-    platform::place(List1, 6, 68, 301, 100);
+    List1 = platform::makeControl<QListWidget>(Frame10, name("List1"), QStringLiteral("上記プラグインのプロパティ"),
+                                               {6, 68, 301, 100});
     Label13 = label(Frame10, name("Label13"), "上記プラグインの特記事項：", {311, 54, 188, 14});
-    txtPlginComment = new QPlainTextEdit(Frame10);
-    platform::nameControl(txtPlginComment, name("txtPlginComment"), QStringLiteral("上記プラグインの特記事項"));
-    platform::place(txtPlginComment, 311, 67, 197, 101);
+    txtPlginComment = platform::makeControl<QPlainTextEdit>(Frame10, name("txtPlginComment"),
+                                                            QStringLiteral("上記プラグインの特記事項"), {311, 67, 197, 101});
     txtPlginComment->setReadOnly(true);
     txtPlginComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setBackColor(txtPlginComment, 0xC0C0C0);
@@ -91,6 +95,40 @@ void frmOption::chkUseSeiriPrev_Click()
         f->setEnabled(on);
         f->setVisible(on);
     }
+}
+
+void frmOption::Command1_Click()
+{
+    using namespace std::string_literals;
+    const std::string path =
+        chooseFile("整理券プラグイン(*.4SP)\0*.4SP\0\0"s, "プラグインの選択");
+    if (path.empty())
+        return;
+    app_.ctl().Combo1->clear();
+    if (SetPlgin(path) != 0) {
+        txtSeiriPlgDir->setText(QString::fromStdString(path));
+        return;
+    }
+    platform::msgBox("指定したファイルはプラグインでないか、内容が不正です", "プラグインロードエラー",
+                     platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+}
+
+int frmOption::SetPlgin(const std::string& strFileName)
+{
+    if (strFileName.empty())
+        return 0;
+    reslib::PlgInfo info{};
+    if (reslib::Vemo4_GetPlgInfo(strFileName, info) == 0)
+        return 0;
+    reslib::Vemo4_SetPlgComment(strFileName, txtPlginComment);
+    List1->clear();
+    for (const std::string& line : plgPropertyLines(info))
+        List1->addItem(QString::fromStdString(line));
+    frmCtl& ctl = app_.ctl();
+    ctl.picSeirikenPrev->setPictureSize(info.Width, info.Height);
+    if (info.CompanyCount >= 1)
+        reslib::Vemo4_SetCorpAddList(strFileName, ctl.Combo1);
+    return 1;
 }
 
 void frmOption::Command11_Click()

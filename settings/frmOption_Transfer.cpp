@@ -33,7 +33,7 @@ OptionInfo frmOption::GetOptionInfo() const
 
     o.Panel.ShowLabels = checkState(Check1);
     for (size_t i = 0; i < 3; ++i)
-        o.Panel.LabelColor[i] = buttonColor(Command5[i]);
+        o.Panel.LabelColor[i] = Command5[i]->colour();
     o.Panel.LabelStyle = listIndex(Combo2);
     o.Panel.LeadingZero = checkState(Check2);
     for (size_t i = 0; i < 8; ++i)
@@ -42,18 +42,18 @@ OptionInfo frmOption::GetOptionInfo() const
         o.Panel.ImageFile[i] = textOf(txtSelectPanel[i]);
 
     for (size_t i = 0; i < 3; ++i)
-        o.Degit.Color[i] = buttonColor(Command8[i]);
+        o.Degit.Color[i] = Command8[i]->colour();
     for (size_t i = 0; i < 5; ++i) {
         o.Degit.InfoCheck[i] = checkState(Check3[i]);
         o.Degit.InfoList[i] = listIndex(Combo4[i]);
     }
 
-    o.Chimei.BackColor = buttonColor(Command9[0]);
-    o.Chimei.ForeColor = buttonColor(Command9[1]);
+    o.Chimei.BackColor = Command9[0]->colour();
+    o.Chimei.ForeColor = Command9[1]->colour();
     o.Chimei.FontMode = listIndex(Combo3);
     o.Chimei.FontBold = checkState(Check4);
     o.Chimei.TsugiwaMode = listIndex(Combo6);
-    o.Chimei.TsugiwaColor = buttonColor(Command9[2]);
+    o.Chimei.TsugiwaColor = Command9[2]->colour();
     o.Chimei.TsugiwaFontMode = listIndex(Combo5);
     o.Chimei.TsugiwaBold = checkState(Check5);
 
@@ -106,7 +106,7 @@ void frmOption::SetOptionInfo(const OptionInfo& o)
     setCheckState(Check3[3], o.Degit.InfoCheck[3]);
     setListIndex(Combo4[4], o.Degit.InfoList[4]);
     setListIndex(Combo4[3], o.Degit.InfoList[3]);
-    setPreviewColours(Q_Degit1, buttonColor(Command8[0]), buttonColor(Command8[1]), buttonColor(Command8[2]));
+    setPreviewColours(Q_Degit1, Command8[0]->colour(), Command8[1]->colour(), Command8[2]->colour());
 
     setColourValue(Command9[0], o.Chimei.BackColor);
     setColourValue(Command9[1], o.Chimei.ForeColor);
@@ -140,4 +140,8 @@ void frmOption::SetOptionInfo(const OptionInfo& o)
     for (size_t i = 0; i < 3; ++i)
         setOptionFlag(Option4[i], o.Seiriken.DateOption[i]);
     Label10->setText(QString::fromStdString(o.Seiriken.FixedDate));
+
+    // The plug-in's properties, notes, ticket size and company names follow the restored path;
+    // one that no longer loads leaves them empty, without a message.
+    SetPlgin(txtSeiriPlgDir->text().toStdString());
 }

@@ -1,7 +1,5 @@
 #include "sound/SoundRules.h"
 
-namespace sound {
-
 std::string channelAlias(std::string_view exeBaseName, std::string_view suffix)
 {
     std::string alias(exeBaseName);
@@ -39,5 +37,3 @@ std::optional<platform::SoundKind> soundKindFor(std::string_view extension)
         return platform::SoundKind::Sequencer;
     return std::nullopt;
 }
-
-} // namespace sound

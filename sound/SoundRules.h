@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace sound {
-
 /// The channel's alias: the executable's base name immediately followed by the suffix ("S1".."S4"),
 /// e.g. "TVN-30S2". It names the channel wherever the player reports on it.
 std::string channelAlias(std::string_view exeBaseName, std::string_view suffix);
@@ -18,5 +16,3 @@ std::string soundExtension(std::string_view path);
 
 /// The decoder for an extension: "WAV", "MP3" or "MID"; nullopt for anything else.
 std::optional<platform::SoundKind> soundKindFor(std::string_view extension);
-
-} // namespace sound

@@ -12,7 +12,7 @@
 namespace mdlSndAPI {
 namespace {
 
-std::string aliasOf(const std::string& channel) { return sound::channelAlias(platform::exeBaseName(), channel); }
+std::string aliasOf(const std::string& channel) { return channelAlias(platform::exeBaseName(), channel); }
 
 } // namespace
 
@@ -24,7 +24,7 @@ void PlaySoundFile(const std::string& path, const std::string& channel, bool wai
     const std::string alias = aliasOf(channel);
     platform::SoundMixer& mixer = platform::soundMixer();
     mixer.close(alias);
-    const auto kind = sound::soundKindFor(sound::soundExtension(path));
+    const auto kind = soundKindFor(soundExtension(path));
     if (!kind)
         return;
     if (!mixer.open(alias, path, *kind))

@@ -2,6 +2,7 @@
 #include "widgets/ChimeiCtl_C2.h"
 
 #include "platform/Clock.h"
+#include "widgets/ChimeiFonts.h"
 #include "widgets/ChimeiLayout.h"
 
 #include <QGuiApplication>
@@ -11,12 +12,12 @@
 
 namespace {
 
-// One repaint per display frame.
-int frameIntervalMs(const QWidget* w)
+// One display frame.
+double frameIntervalMs(const QWidget* w)
 {
     const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     const double hz = s && s->refreshRate() >= 20 ? s->refreshRate() : 60.0;
-    return std::max(1, static_cast<int>(std::lround(1000.0 / hz)));
+    return 1000.0 / hz;
 }
 
 } // namespace
@@ -64,9 +65,13 @@ void ChimeiCtl_C2::ScrollStep()
 
 void ChimeiCtl_C2::schedule(const ChimeiScrollFrame& f, double elapsed)
 {
-    // A rest arms the timer once for its end; a moving strip is repainted once per frame.
+    // A rest arms the timer once for its end. A moving strip is shown again once it has moved by
+    // a column of dots, at most once a display frame: each showing costs a wake-up and a
+    // redraw whatever the distance, and between dot columns there is little to see. Moving it
+    // shifts the pixels already drawn; only the columns that come into view are painted.
     if (f.resting)
         timer_.start(std::max(1, static_cast<int>(std::ceil(f.restEndsMs - elapsed))));
     else
-        timer_.start(frameIntervalMs(this));
+        timer_.start(std::max(1, static_cast<int>(std::lround(
+                                     chimeiMoveIntervalMs(run_.speed, kChimeiDotPitch, frameIntervalMs(this))))));
 }

@@ -95,3 +95,12 @@ ChimeiScrollFrame chimeiScrollAt(const ChimeiScrollRun& run, double elapsedMs)
     f.left = chimeiPlacedLeft(f.p);
     return f;
 }
+
+double chimeiMoveIntervalMs(int speed, int pitch, double frameMs)
+{
+    if (speed <= 0)
+        return frameMs;
+    // Speed / 200 pixels a step at kStepMs a step.
+    const double perPitch = pitch * 200.0 / speed * kStepMs;
+    return perPitch > frameMs ? perPitch : frameMs;
+}

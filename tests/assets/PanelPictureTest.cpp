@@ -42,7 +42,7 @@ template <class Pred> int failures(const QImage& img, const QRect& area, Pred pr
 
 class PanelPicture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { panel = new QImage(assets::builtInPanel()); }
+    static void SetUpTestSuite() { panel = new QImage(builtInPanel()); }
     static void TearDownTestSuite() { delete panel; panel = nullptr; }
     static QImage* panel;
 };
@@ -52,7 +52,7 @@ TEST_F(PanelPicture, IsCompiledInAtTheBoardsSize)
 {
     ASSERT_FALSE(panel->isNull());
     EXPECT_EQ(panel->size(), QSize(614, 263));
-    EXPECT_EQ(QImage(assets::kPanelPath).size(), QSize(614, 263));
+    EXPECT_EQ(QImage(kPanelPath).size(), QSize(614, 263));
 }
 
 TEST_F(PanelPicture, StopNameFieldIsDarkWithAFrame)

@@ -47,6 +47,7 @@ class Session:
         env = dict(os.environ)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
+        env.update(env_extra or {})
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.update(env_extra or {})
         self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env)

@@ -49,6 +49,24 @@ def wait_digit(s, slot, expected, timeout=10.0):
     return got
 
 
+def set_route_12(s, at):
+    """Swaps to the keypad and sets route 12 at section 1 with real clicks; at(x, y) is a point
+    in the control panel's client area."""
+    # Swap to the keypad by double-clicking the list panel's empty bottom.
+    s.click(*at(62, 146), double=True)
+    time.sleep(0.2)
+
+    def key(kx, ky):  # keypad keys sit in the keypad frame at (2, -4)
+        s.click(*at(2 + kx + 15, -4 + ky + 13))
+
+    key(54, 121)  # 系統
+    key(22, 93)   # 1
+    key(54, 93)   # 2
+    key(86, 121)  # 区間
+    key(22, 93)   # 1
+    s.click(*at(2 + 22 + 46, -4 + 150 + 10))  # リセット
+
+
 def main(exe, samples):
     s = Session(exe, cwd=samples)
     try:
@@ -60,19 +78,7 @@ def main(exe, samples):
         def at(x, y):  # a point in the control panel's client area
             return px + x, py + y
 
-        # Swap to the keypad by double-clicking the list panel's empty bottom.
-        s.click(*at(62, 146), double=True)
-        time.sleep(0.2)
-
-        def key(kx, ky):  # keypad keys sit in the keypad frame at (2, -4)
-            s.click(*at(2 + kx + 15, -4 + ky + 13))
-
-        key(54, 121)  # 系統
-        key(22, 93)   # 1
-        key(54, 93)   # 2
-        key(86, 121)  # 区間
-        key(22, 93)   # 1
-        s.click(*at(2 + 22 + 46, -4 + 150 + 10))  # リセット
+        set_route_12(s, at)
 
         check(wait_digit(s, 1, "8888", 2.5) == "8888", "the lamp test lights every segment")
         check(read_digit(s, 30) == "8888", "... of all 30 digits")

@@ -33,7 +33,7 @@ protected:
         opt().Option3[kUserOption[state]]->setChecked(true);
         opt().txtSelectPanel[static_cast<size_t>(state)]->setText(QString::fromStdString(path));
     }
-    bool showsBuiltIn() { return board().Picture() == assets::builtInPanel(); }
+    bool showsBuiltIn() { return board().Picture() == builtInPanel(); }
 };
 
 } // namespace
@@ -43,13 +43,13 @@ TEST_F(Backlight, StartUpBlanksTheDigitsAndSetsTheModelDefaults)
     for (int k = 1; k <= 30; ++k)
         EXPECT_EQ(board().Degit[static_cast<size_t>(k)]->Value(), DegitValue(std::string())) << k;
     EXPECT_TRUE(opt().Check1->isChecked());
-    EXPECT_EQ(platform::buttonColor(opt().Command5[0]), platform::rgb(0, 128, 0));
-    EXPECT_EQ(platform::buttonColor(opt().Command5[1]), platform::rgb(0, 192, 0));
-    EXPECT_EQ(platform::buttonColor(opt().Command5[2]), platform::rgb(0, 192, 0));
+    EXPECT_EQ(opt().Command5[0]->colour(), platform::rgb(0, 128, 0));
+    EXPECT_EQ(opt().Command5[1]->colour(), platform::rgb(0, 192, 0));
+    EXPECT_EQ(opt().Command5[2]->colour(), platform::rgb(0, 192, 0));
     ASSERT_FALSE(board().imgRes[0].isNull());
     EXPECT_TRUE(showsBuiltIn());
     for (const QImage& held : board().imgRes)
-        EXPECT_EQ(held, assets::builtInPanel());
+        EXPECT_EQ(held, builtInPanel());
     EXPECT_TRUE(ctl().Option4[0]->isChecked());
 }
 
@@ -66,7 +66,7 @@ TEST_F(Backlight, EachStateShowsItsHeldPictureAndColour)
     QImage other(kBoard, QImage::Format_RGB32);
     other.fill(Qt::cyan);
     board().imgRes[2] = other;
-    platform::setButtonColor(opt().Command5[2], platform::rgb(10, 20, 30));
+    opt().Command5[2]->setColour(platform::rgb(10, 20, 30));
     press(2);
     EXPECT_EQ(board().Picture(), other);
     EXPECT_EQ(labelsNotIn(QColor(10, 20, 30)), 0);

@@ -158,7 +158,7 @@ TEST_F(LabelCaptions, FiguresSitCloseTogetherCentredOverTheirDigit)
                     widest = std::max(widest, ink[i] - ink[i - 1] - 1);
                 EXPECT_LE(widest, 3) << at << ": the figures read as one number";
                 // Over the digit: the label has the digit's place and width.
-                EXPECT_EQ(label(k)->x(), board().Degit[static_cast<size_t>(k)]->x()) << at;
+                EXPECT_EQ(label(k)->x(), board().FareDigit(k)->x()) << at;
                 const double centre = (ink.front() + ink.back() + 1) / 2.0;
                 EXPECT_NEAR(centre, label(k)->width() / 2.0, 1.0) << at << ": centred";
             }

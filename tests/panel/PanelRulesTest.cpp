@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-using panel::LabelFace;
 
 TEST(LabelNumber, FullWidthWithOrWithoutTheLeadingZero)
 {
@@ -12,19 +11,19 @@ TEST(LabelNumber, FullWidthWithOrWithoutTheLeadingZero)
     const Case cases[] = {{0, false, "０"}, {0, true, "００"}, {7, false, "７"}, {7, true, "０７"},
                           {12, true, "１２"}, {30, false, "３０"}};
     for (const Case& c : cases)
-        EXPECT_EQ(panel::labelNumber(c.n, c.zero), c.text) << c.n << " " << c.zero;
+        EXPECT_EQ(labelNumber(c.n, c.zero), c.text) << c.n << " " << c.zero;
 }
 
 TEST(SeirikenLabels, StylesOutsideTheListTouchLabelOneOnly)
 {
     for (int16_t s : {int16_t{-1}, int16_t{-32768}}) {
-        const panel::SeirikenLabels plan = panel::seirikenLabels(s, 1);
+        const SeirikenLabels plan = seirikenLabels(s, 1);
         EXPECT_EQ(plan.label1Face, LabelFace::Digits) << s;
         for (const auto& c : plan.captions)
             EXPECT_FALSE(c.has_value()) << s;
     }
     for (int16_t s : {int16_t{12}, int16_t{32767}}) {
-        const panel::SeirikenLabels plan = panel::seirikenLabels(s, 0);
+        const SeirikenLabels plan = seirikenLabels(s, 0);
         EXPECT_EQ(plan.label1Face, LabelFace::PGothic) << s;
         EXPECT_EQ(plan.captions[1], std::optional<std::string>("")) << s;
         for (size_t k = 2; k <= 30; ++k)
@@ -35,7 +34,7 @@ TEST(SeirikenLabels, StylesOutsideTheListTouchLabelOneOnly)
 TEST(SeirikenLabels, EveryStyleCaptionsAllThirtyLabels)
 {
     for (int16_t s = 0; s <= 11; ++s) {
-        const panel::SeirikenLabels plan = panel::seirikenLabels(s, 0);
+        const SeirikenLabels plan = seirikenLabels(s, 0);
         for (size_t k = 1; k <= 30; ++k)
             EXPECT_TRUE(plan.captions[k].has_value()) << "style " << s << " label " << k;
         EXPECT_FALSE(plan.captions[0].has_value());
@@ -44,7 +43,7 @@ TEST(SeirikenLabels, EveryStyleCaptionsAllThirtyLabels)
 
 TEST(PanelMessages, LabelErrorText)
 {
-    EXPECT_EQ(panel::seirikenErrorText(91, "内容の説明"),
+    EXPECT_EQ(seirikenErrorText(91, "内容の説明"),
               "エラーです！\r\n\r\nコード：91\r\n\r\n内容：内容の説明\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
 }
 
@@ -59,7 +58,7 @@ TEST(PanelMessages, BacklightErrorTextByNumber)
                           {76, missing}, {57, device},   {68, device},   {481, invalid}, {52, ""},
                           {0, ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(panel::backlightErrorText(c.number),
+        EXPECT_EQ(backlightErrorText(c.number),
                   "エラーです。\r\n\r\nエラーコード：" + std::to_string(c.number) + c.hint)
             << c.number;
 }

@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -34,6 +40,14 @@ void waitQuiet(const SdlSoundMixer& mixer, std::initializer_list<const char*> al
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
+// Waits until done() holds (a few seconds at most).
+void waitUntil(const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 class SdlSoundMixerTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -49,14 +63,105 @@ TEST_F(SdlSoundMixerTest, UsesTheRequestedDriverAndFallsBackToDummy)
     }
     // A driver that cannot open: the mixer still comes up, on the silent stand-in, and plays.
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    SdlSoundMixer mixer;
-    EXPECT_EQ(mixer.driverName(), "dummy");
+    {
+        SdlSoundMixer mixer;
+        EXPECT_EQ(mixer.driverName(), "dummy");
+        writeLevelWav(dir.file("a.wav"), {{frames(100), 1000}});
+        ASSERT_TRUE(mixer.open("A", dir.file("a.wav"), SoundKind::Wave));
+        mixer.play("A", false);
+        EXPECT_TRUE(mixer.isPlaying("A"));
+        waitQuiet(mixer, {"A"});
+        EXPECT_FALSE(mixer.isPlaying("A"));
+    }
+    // The stand-in was for that mixer only: the next one asks for the requested driver again.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    EXPECT_EQ(SdlSoundMixer().driverName(), "disk");
+}
+
+// The context switches of the device's thread so far: it wakes once for every buffer it plays.
+long audioThreadSwitches()
+{
+    long total = -1;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudioP", 0) != 0)
+            continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total = std::max(total, 0L) + std::stol(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
+TEST_F(SdlSoundMixerTest, DeviceSleepsWhileNothingSoundsAndWakesForTheNextPlay)
+{
     writeLevelWav(dir.file("a.wav"), {{frames(100), 1000}});
-    ASSERT_TRUE(mixer.open("A", dir.file("a.wav"), SoundKind::Wave));
-    mixer.play("A", false);
-    EXPECT_TRUE(mixer.isPlaying("A"));
-    waitQuiet(mixer, {"A"});
-    EXPECT_FALSE(mixer.isPlaying("A"));
+    {
+        SdlSoundMixer mixer;
+        waitUntil([&] { return mixer.idle(); });
+        ASSERT_TRUE(mixer.idle()) << "a mixer with nothing to play rests";
+        const long before = audioThreadSwitches();
+        ASSERT_GE(before, 0) << "no device thread found";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(audioThreadSwitches(), before) << "the resting device woke";
+
+        ASSERT_TRUE(mixer.open("A", dir.file("a.wav"), SoundKind::Wave));
+        mixer.play("A", false);
+        waitQuiet(mixer, {"A"});
+        waitUntil([&] { return mixer.idle(); });
+        EXPECT_TRUE(mixer.idle()) << "the device rests again once the sound has played out";
+        mixer.play("A", false);
+        waitQuiet(mixer, {"A"});
+    }
+    EXPECT_EQ(countNear(disk.left(), 1000), 2 * frames(100)) << "both plays heard in full";
+}
+
+// Points the process's standard error at a file for the lifetime of the object.
+class CapturedStderr {
+public:
+    explicit CapturedStderr(const std::string& file) : file_(file), saved_(dup(2))
+    {
+        std::fflush(stderr);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        ::close(fd);
+    }
+    ~CapturedStderr() { restore(); }
+    /// Everything written meanwhile.
+    std::string text()
+    {
+        restore();
+        std::ifstream in(file_);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::string file_;
+    int saved_;
+};
+
+TEST_F(SdlSoundMixerTest, ProbingTheSoundSystemWritesNothingToTheTerminal)
+{
+    // On a machine without sound cards the sound library explains at length why it found none.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    CapturedStderr err(dir.file("stderr.txt"));
+    {
+        SdlSoundMixer mixer;
+        EXPECT_FALSE(mixer.driverName().empty());
+    }
+    EXPECT_EQ(err.text(), "");
 }
 
 TEST_F(SdlSoundMixerTest, ChannelsAddUpAndEachPlaysToItsEnd)
@@ -232,13 +337,6 @@ private:
     int16_t level_;
     std::size_t length_;
 };
-
-void waitUntil(const std::function<bool()>& done)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-}
 
 TEST_F(SdlSoundMixerTest, VoiceStreamPlaysBesideTheChannelsAndWaitsOutAGap)
 {

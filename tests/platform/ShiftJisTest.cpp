@@ -34,3 +34,17 @@ TEST(ShiftJis, CharactersWithoutCodePage932FormBecomeQuestionMarks)
     EXPECT_EQ(toShiftJis("a\xF0\x9F\x9A\x8C" "b"), "a?b");            // an emoji
     EXPECT_EQ(toShiftJis("a\xC3" "b"), "a?b");                      // broken UTF-8
 }
+
+TEST(ShiftJis, UserFilesAreTakenInEitherEncodingByTheirBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x8E\x9F\x82\xCD,1,0", "次は,1,0"},         // code page 932
+        {"次は,1,0", "次は,1,0"},                      // UTF-8
+        {"\xEF\xBB\xBF次は,1,0", "次は,1,0"},          // UTF-8 with a byte-order mark
+        {"abc,0,0", "abc,0,0"},                        // ASCII is both
+        {"\xB1\xB2", "ｱｲ"},                            // half-width katakana bytes are no UTF-8
+        {"\xC0\xAF", "ﾀｯ"},                          // an overlong UTF-8 form is no UTF-8
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(platform::textOfUserFile(bytes), text) << testing::PrintToString(bytes);
+}

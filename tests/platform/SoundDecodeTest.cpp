@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 using namespace platform;
 using namespace testing_support;
@@ -78,6 +80,55 @@ TEST(MidiRenderer, RendersTheSequenceToItsEndThenTheReleaseUpToSilence)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->endFrame, clip->endFrame);
     EXPECT_NEAR(static_cast<double>(again->frames()), static_cast<double>(clip->frames()), 256.0);
+}
+
+TEST(MidiRenderer, StartReturnsWithTheFirstFramesAndTheRenderGoesOnUntilCancelled)
+{
+    TempDir dir;
+    writeMidi(dir.file("long.mid"), 120.0);
+    writeMidi(dir.file("short.mid"), 0.5);
+    MidiRenderer midi;
+    const auto clip = midi.start(dir.file("long.mid"));
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->ready(), 0u) << "the first frames are there when start returns";
+    EXPECT_FALSE(clip->done()) << "two minutes are not rendered yet";
+    EXPECT_EQ(clip->endFrame(), GrowingClip::kUnknown);
+    clip->cancel();
+    while (!clip->done())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(clip->ready(), 120u * 44100u) << "the render stopped when cancelled";
+    EXPECT_EQ(clip->endFrame(), clip->ready());
+
+    // The synthesiser goes on with the next file as usual.
+    const auto next = midi.render(dir.file("short.mid"));
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(static_cast<double>(next->endFrame), 22050.0, 128.0);
+    EXPECT_GT(peak(*next, 0, 4410), 500);
+}
+
+TEST(GrowingClip, ReadsOnlyWhatIsPublishedAndInPiecesThatStopAtABlock)
+{
+    constexpr std::size_t kBlock = GrowingClip::kBlockFrames;
+    GrowingClip clip(kBlock + 10);
+    for (std::size_t i = 0; i < kBlock + 10; ++i)
+        ASSERT_TRUE(clip.append(static_cast<int16_t>(i % 1000), static_cast<int16_t>(-(i % 1000))));
+    EXPECT_FALSE(clip.append(1, 1)) << "the clip is full";
+    const int16_t* p = nullptr;
+    EXPECT_EQ(clip.read(0, 100, p), 0u) << "nothing published yet";
+    clip.publish(kBlock + 4);
+    EXPECT_EQ(clip.read(kBlock - 3, 100, p), 3u) << "a piece ends at its block";
+    EXPECT_EQ(p[0], static_cast<int16_t>((kBlock - 3) % 1000));
+    EXPECT_EQ(p[1], -static_cast<int16_t>((kBlock - 3) % 1000));
+    EXPECT_EQ(clip.read(kBlock, 100, p), 4u) << "and at what is published";
+    EXPECT_EQ(p[0], static_cast<int16_t>(kBlock % 1000));
+    EXPECT_EQ(clip.read(kBlock + 4, 100, p), 0u);
+    EXPECT_FALSE(clip.done());
+    clip.finish();
+    EXPECT_TRUE(clip.done());
+    EXPECT_EQ(clip.endFrame(), kBlock + 4);
+    const SoundClip whole = clip.toClip();
+    EXPECT_EQ(whole.frames(), kBlock + 4);
+    EXPECT_EQ(whole.samples[2 * (kBlock + 3)], static_cast<int16_t>((kBlock + 3) % 1000));
 }
 
 TEST(MidiRenderer, SoundFontSettingComesFirstThenTheSystemDefault)

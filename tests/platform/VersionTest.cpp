@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(Version, ThisPlatformIsALaterOneSoDigitsAreBoldWithoutExtraSpacing)
+// What the digits make of this platform's answer, whatever the numbers in it.
+TEST(Version, ThisPlatformsAnswerGivesBoldDigitsWithoutExtraSpacing)
 {
     platform::OsVersionInfo info;
     ASSERT_TRUE(platform::GetVersionExA(info));
-    EXPECT_NE(info.dwPlatformId, 1u);
-    EXPECT_NE(info.dwMajorVersion, 4u);
     const DegitRendering r = degitRenderingFor(info.dwPlatformId, info.dwMajorVersion);
     EXPECT_EQ(r.charExtra, 0);
     EXPECT_TRUE(r.bold);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -80,8 +81,26 @@ TEST(FormatDialog, CancelLeavesTheValuesUnchangedEvenWhenOutOfRange)
     EXPECT_EQ(fillZero, -1);
 }
 
-TEST(FormatDialog, EveryZeroModeIsDescribedInWords)
+// The list shows mode m's own words at entry m, so the entry picked is the mode returned;
+// no two modes read alike, and a mode beyond the four has no words.
+TEST(FormatDialog, TheListDescribesEachZeroModeAtItsOwnEntry)
 {
-    for (int m = 0; m <= 3; ++m)
-        EXPECT_GT(std::string(reslib::zeroModeText(m)).size(), 6u) << m;
+    int16_t zeroMode = 3, shift = 0, fillZero = 0;
+    QStringList shown;
+    WhenShown driver([&](QDialog& d) {
+        auto* zero = child<QComboBox>(d, "cmbZeroMode");
+        for (int i = 0; i < zero->count(); ++i)
+            shown << zero->itemText(i);
+        EXPECT_EQ(zero->currentIndex(), 3); // opens on the mode given
+        child<QPushButton>(d, "cmdCancel")->click();
+    });
+    reslib::Call_dlg100(nullptr, 4, zeroMode, shift, fillZero);
+    ASSERT_EQ(shown.size(), 4);
+    for (int m = 0; m <= 3; ++m) {
+        EXPECT_EQ(shown[m], QString::fromUtf8(reslib::zeroModeText(m))) << m;
+        EXPECT_FALSE(shown[m].isEmpty()) << m;
+        EXPECT_EQ(shown.count(shown[m]), 1) << m;
+    }
+    EXPECT_STREQ(reslib::zeroModeText(4), "");
+    EXPECT_STREQ(reslib::zeroModeText(-1), "");
 }

@@ -227,8 +227,8 @@ TEST_F(Board, ClosingTheOptionsShowsTheNameAgainWithTheSettingsInForce)
 {
     opt().Combo6->setCurrentIndex(1);
     // OK applies the stop-name colours too: keep the board's own, so that only the prefix changes.
-    platform::setButtonColor(opt().Command9[1], 0x0080C0FF);
-    platform::setButtonColor(opt().Command9[2], ChimeiCtl_C2::kDefaultTsugiwaColor);
+    opt().Command9[1]->setColour(0x0080C0FF);
+    opt().Command9[2]->setColour(ChimeiCtl_C2::kDefaultTsugiwaColor);
     setRoute("10", 1, fareRoute(3));
     EXPECT_TRUE(showsName(board().ChimeiCtl, "停留所1", 0));
     QTimer::singleShot(0, [this] {

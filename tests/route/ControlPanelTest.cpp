@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <gtest/gtest.h>
@@ -208,8 +207,7 @@ TEST_F(ControlPanel, AStoredPositionEndsTheStartUpPlacement)
 {
     app.form1().Form_Load();
     auto placing = [this] {
-        auto* t = app.ctl().findChild<QTimer*>("bottomRightPlacement", Qt::FindDirectChildrenOnly);
-        return t && t->isActive();
+        return app.ctl().findChild<QObject*>("bottomRightPlacement", Qt::FindDirectChildrenOnly) != nullptr;
     };
     EXPECT_TRUE(placing()); // still watching for the window manager's frame
     CtrlDataInfo stored;

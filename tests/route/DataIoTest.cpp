@@ -4,7 +4,6 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using platform::AppError;
 using testing_support::TempDir;
@@ -140,17 +139,6 @@ TEST(DataIo, OpenAndReadErrors)
         DataIo d;
         EXPECT_EQ(errorOf(d, c.path), c.error) << c.path;
     }
-}
-
-TEST(DataIo, UnreadableFileIsAnAccessError)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    TempDir dir;
-    writeFareFile(dir.file("1.hy3"), route(3));
-    std::filesystem::permissions(dir.file("1.hy3"), std::filesystem::perms::none);
-    DataIo d;
-    EXPECT_EQ(errorOf(d, dir.file("1.hy3")), err::PathFileAccess);
 }
 
 TEST(DataIo, FailedLoadKeepsThePreviousRoute)

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace route;
-
 TEST(Presentation, LateNightDoublesInSixteenBits)
 {
     struct Case { int16_t fare; bool late; int expected; };

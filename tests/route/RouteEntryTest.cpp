@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace route;
-
 TEST(RouteEntry, ListDigitsJoinSkippingListsWithoutSelection)
 {
     EXPECT_EQ(joinListDigits({std::nullopt, std::nullopt, std::nullopt, 1, 2}), "12");

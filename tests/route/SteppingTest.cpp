@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace route;
-
 TEST(Stepping, StepsStopAtBothEnds)
 {
     struct Case { int16_t current, count; int index; std::optional<int16_t> to; };

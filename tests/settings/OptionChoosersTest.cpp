@@ -44,14 +44,14 @@ TEST_F(OptionDialogTest, EveryColourButtonStartsTheChooserFromItsColour)
         SCOPED_TRACE(name);
         std::vector<ColourCall> calls;
         const auto chooser = fakeColourChooser(calls, 1, 0x123456);
-        auto* b = ctl<QPushButton>(name);
-        const uint32_t before = platform::buttonColor(b);
+        auto* b = ctl<platform::ColourButton>(name);
+        const uint32_t before = b->colour();
         b->click();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].owner, dlg);
         EXPECT_EQ(calls[0].start, before);
         EXPECT_EQ(calls[0].block, &mdlIniIoEx::CustColors());
-        EXPECT_EQ(platform::buttonColor(b), 0x123456u);
+        EXPECT_EQ(b->colour(), 0x123456u);
         EXPECT_EQ(mdlIniIoEx::CustColors()[0], 0x0000AAu);
     }
 }
@@ -63,10 +63,10 @@ TEST_F(OptionDialogTest, ACancelledColourChooserChangesNothing)
     mdlIniIoEx::CustColors()[16] = 7;
     const reslib::CustColorBlock block = mdlIniIoEx::CustColors();
     for (const char* name : {"Command5(1)", "Command8(2)", "Command9(0)"}) {
-        auto* b = ctl<QPushButton>(name);
-        const uint32_t before = platform::buttonColor(b);
+        auto* b = ctl<platform::ColourButton>(name);
+        const uint32_t before = b->colour();
         b->click();
-        EXPECT_EQ(platform::buttonColor(b), before) << name;
+        EXPECT_EQ(b->colour(), before) << name;
     }
     EXPECT_EQ(calls.size(), 3u);
     EXPECT_EQ(mdlIniIoEx::CustColors(), block);

@@ -1,5 +1,5 @@
 // Every control of pages 1 to 5 by its name: where it sits, what kind it is, its caption.
-// Later parts and the settings file find the controls by these names.
+// The settings file and the other windows find the controls by these names.
 #include "platform/Controls.h"
 #include "tests/settings/OptionFixture.h"
 
@@ -211,7 +211,7 @@ TEST_F(OptionDialogTest, ColourButtonsStartWithTheirColours)
         {"Command9(0)", 0x808080}, {"Command9(1)", 0x00FFFF}, {"Command9(2)", 0x00FFFF},
     };
     for (const auto& [name, colour] : cases)
-        EXPECT_EQ(platform::buttonColor(ctl<QPushButton>(name)), colour) << name;
+        EXPECT_EQ(ctl<platform::ColourButton>(name)->colour(), colour) << name;
     EXPECT_EQ(dlg->Q_Degit1->BackColor(), 0x808080u);
     EXPECT_EQ(dlg->Q_Degit1->BaseForeColor(), 0x969696u);
     EXPECT_EQ(dlg->Q_Degit1->DegitForeColor(), 0x72D2F8u);

@@ -51,9 +51,9 @@ void setEverything(AppWindows& app, bool far)
     o.Text2[0]->setText(far ? "/home/運転士/運賃データ" : "/fares");
     o.Text2[1]->setText(far ? "/放送" : "");
     o.Check1->setChecked(!far);
-    platform::setButtonColor(o.Command5[0], far ? 0x000001 : 0x008000);
-    platform::setButtonColor(o.Command5[1], far ? 0xFFFFFF : 0x00C000);
-    platform::setButtonColor(o.Command5[2], far ? 0x123456 : 0x00C001);
+    o.Command5[0]->setColour(far ? 0x000001 : 0x008000);
+    o.Command5[1]->setColour(far ? 0xFFFFFF : 0x00C000);
+    o.Command5[2]->setColour(far ? 0x123456 : 0x00C001);
     o.Combo2->setCurrentIndex(far ? -1 : 11);
     o.Check2->setChecked(far);
     for (size_t i : {1u, 6u, 2u, 5u}) // the second button of each group
@@ -62,21 +62,21 @@ void setEverything(AppWindows& app, bool far)
     o.txtSelectPanel[1]->setText(far ? "/p/オン1.gif" : "/p/on1.gif");
     o.txtSelectPanel[2]->setText(far ? "" : "/p/on2.jpg");
 
-    platform::setButtonColor(o.Command8[0], far ? 0x010203 : 0x808080);
-    platform::setButtonColor(o.Command8[1], far ? 0x040506 : 0x969697);
-    platform::setButtonColor(o.Command8[2], far ? 0x070809 : 0x72D2F8);
+    o.Command8[0]->setColour(far ? 0x010203 : 0x808080);
+    o.Command8[1]->setColour(far ? 0x040506 : 0x969697);
+    o.Command8[2]->setColour(far ? 0x070809 : 0x72D2F8);
     for (QCheckBox* c : o.Check3)
         c->setChecked(far);
     const int lists[2][5] = {{0, 29, 5, 0, 149}, {-1, -1, -1, -1, -1}};
     for (size_t i = 0; i < 5; ++i)
         o.Combo4[i]->setCurrentIndex(lists[far][i]);
 
-    platform::setButtonColor(o.Command9[0], far ? 0x0A0B0C : 0x808080);
-    platform::setButtonColor(o.Command9[1], far ? 0x0D0E0F : 0x00FFFF);
+    o.Command9[0]->setColour(far ? 0x0A0B0C : 0x808080);
+    o.Command9[1]->setColour(far ? 0x0D0E0F : 0x00FFFF);
     o.Combo3->setCurrentIndex(far ? 4 : 0);
     o.Check4->setChecked(far);
     o.Combo6->setCurrentIndex(far ? 2 : -1);
-    platform::setButtonColor(o.Command9[2], far ? 0x112233 : 0x00FFFE);
+    o.Command9[2]->setColour(far ? 0x112233 : 0x00FFFE);
     o.Combo5->setCurrentIndex(far ? 3 : -1);
     o.Check5->setChecked(!far);
 
@@ -241,6 +241,21 @@ TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
     fs::create_directory(beside); // a folder in the file's place cannot be read
     auto app = started();
     EXPECT_EQ(shownTexts(), std::vector<std::string>{"エラー Code:75\r\n内容:パス名が無効です。"});
+}
+
+TEST_F(SettingsFile, AStoredFixedDateIsShownAsTextNeverAsMarkup)
+{
+    // Markup would make the label load the picture it names: /dev/zero never ends.
+    const std::string date = "<img src=\"/dev/zero\"><b>2024</b>";
+    SettingsData d;
+    d.Option.Seiriken.FixedDate = date;
+    dir.write("bin/TVN-30.in4", settings::encodeSettings(d));
+    auto app = started();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    QLabel* label = app->option().Label10;
+    EXPECT_EQ(label->text().toStdString(), date);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(label->grab().isNull());
 }
 
 TEST_F(SettingsFile, AValueAControlRefusesStopsTheLoadThere)

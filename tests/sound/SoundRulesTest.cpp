@@ -14,21 +14,21 @@ TEST(SoundRules, ExtensionIsTheLastThreeCharactersUpperCasedThenTrimmed)
                  {"/s/chimewav", "WAV"}, {"ab", "AB"},       {"", ""},           {"   ", ""},
                  {"/s/音.ｗａｖ", "ｗａｖ"}, {"/s/ベル.wav", "WAV"}, {"/s/a.w音v", "W音V"}};
     for (const auto& c : cases)
-        EXPECT_EQ(sound::soundExtension(c.path), c.ext) << c.path;
+        EXPECT_EQ(soundExtension(c.path), c.ext) << c.path;
 }
 
 TEST(SoundRules, OnlyWavMp3AndMidHaveADecoder)
 {
-    EXPECT_EQ(sound::soundKindFor("WAV"), SoundKind::Wave);
-    EXPECT_EQ(sound::soundKindFor("MP3"), SoundKind::Mpeg);
-    EXPECT_EQ(sound::soundKindFor("MID"), SoundKind::Sequencer);
+    EXPECT_EQ(soundKindFor("WAV"), SoundKind::Wave);
+    EXPECT_EQ(soundKindFor("MP3"), SoundKind::Mpeg);
+    EXPECT_EQ(soundKindFor("MID"), SoundKind::Sequencer);
     for (const char* other : {"wav", "IDI", "AVE", "WA", "", "OGG", "RMI"})
-        EXPECT_FALSE(sound::soundKindFor(other).has_value()) << other;
+        EXPECT_FALSE(soundKindFor(other).has_value()) << other;
 }
 
 TEST(SoundRules, AliasIsTheBaseNameFollowedByTheSuffix)
 {
-    EXPECT_EQ(sound::channelAlias("TVN-30", "S1"), "TVN-30S1");
-    EXPECT_EQ(sound::channelAlias("TVN-30", "S4"), "TVN-30S4");
-    EXPECT_EQ(sound::channelAlias("", "S2"), "S2");
+    EXPECT_EQ(channelAlias("TVN-30", "S1"), "TVN-30S1");
+    EXPECT_EQ(channelAlias("TVN-30", "S4"), "TVN-30S4");
+    EXPECT_EQ(channelAlias("", "S2"), "S2");
 }

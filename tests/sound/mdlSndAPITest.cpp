@@ -101,12 +101,21 @@ TEST_F(PlaySoundFileTest, CloseAllSoundsClosesTheFourChannelsInOrder)
     EXPECT_EQ(mixer.calls, (Calls{"close TVN-30S1", "close TVN-30S2", "close TVN-30S3", "close TVN-30S4"}));
 }
 
+// Before the program installs its mixer (and in tests that install none) every play is
+// silent: the stand-in opens nothing, so a synchronous play neither waits nor pauses.
 TEST(PlaySoundFileWithoutMixer, IsSilent)
 {
+    ASSERT_EQ(platform::services().mixer, nullptr);
+    CountingWaits waits;
     testing_support::TempDir dir;
     testing_support::writeText(dir.file("a.wav"), "x");
-    mdlSndAPI::PlaySoundFile(dir.file("a.wav"), "S1", true, 0);
+    mdlSndAPI::PlaySoundFile(dir.file("a.wav"), "S1", true, 500);
+    EXPECT_TRUE(waits.sleeps.empty());
+    platform::SoundMixer& silent = platform::soundMixer();
+    EXPECT_FALSE(silent.open("TVN-30S1", dir.file("a.wav"), platform::SoundKind::Wave));
+    EXPECT_FALSE(silent.isPlaying("TVN-30S1"));
     mdlSndAPI::CloseAllSounds();
+    EXPECT_EQ(platform::services().mixer, nullptr);
 }
 
 } // namespace

@@ -35,13 +35,16 @@ private:
         check(bool(s.ticks), "ticks");
         check(!s.exePath.empty(), "exePath");
         check(bool(s.pictures), "pictures");
+        check(bool(s.barcodes), "barcodes");
         check(s.fileCalls != nullptr, "fileCalls");
+        check(bool(s.speech), "speech");
         check(bool(d.color), "color dialog");
         check(bool(d.date), "date dialog");
         check(bool(d.file), "file dialog");
         check(bool(d.folder), "folder dialog");
         check(bool(d.format), "format dialog");
         check(bool(d.version), "version box");
+        check(bool(d.osInfo), "platform name");
         if (left.empty())
             return;
         std::fprintf(stderr, "%s.%s left a double in place of: %s (install doubles with platform::Override)\n",

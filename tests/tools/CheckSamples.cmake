@@ -1,7 +1,9 @@
 # Fails when a committed samples/<route>.hy3 differs from what the converter makes of
 # samples/<route>.csv, or when either file lacks the other.
 # Arguments: -DTOOL=<hy3conv> -DSAMPLES=<samples folder> -DOUT=<scratch folder>
+# Fare tables are named by their route number alone; <route>tp.csv are announcement files.
 file(GLOB tables "${SAMPLES}/*.csv")
+list(FILTER tables INCLUDE REGEX "/[0-9]+\\.csv$")
 file(GLOB fareFiles "${SAMPLES}/*.hy3")
 if(NOT tables)
   message(FATAL_ERROR "no sample tables in ${SAMPLES}")

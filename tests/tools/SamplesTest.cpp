@@ -1,5 +1,9 @@
 // The bundled routes load on the board and have the shape the sample tables promise.
+#include "platform/FileLookup.h"
+#include "platform/ShiftJis.h"
+#include "platform/Utf8.h"
 #include "route/DataIo.h"
+#include "sound/TapeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +57,40 @@ TEST(Samples, Route120CarriesStepSoundCodesInColumn40)
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
     EXPECT_EQ(d.Row(d.RowCount).Fares(40), 3);
+}
+
+TEST(Samples, EachRouteHasAnAnnouncementFileThatStepsItToItsLastStop)
+{
+    for (const char* route : {"12", "120"}) {
+        SCOPED_TRACE(route);
+        DataIo d;
+        d.StartSection = 1;
+        ASSERT_TRUE(d.LoadFareFile(sample((std::string(route) + ".hy3").c_str())).loaded);
+        const std::optional<std::string> bytes =
+            platform::readOrdinaryFile(sample((std::string(route) + "tp.csv").c_str()), kMaxTapeFileBytes);
+        ASSERT_TRUE(bytes);
+        ASSERT_FALSE(platform::isUtf8(*bytes)) << "the file is in code page 932, as the format has it";
+        ASSERT_NE(bytes->find("\r\n"), std::string::npos);
+        Tape tape;
+        ASSERT_EQ(loadTapeText(platform::textOfUserFile(*bytes), tape), 0);
+        int linked = 0;
+        bool quoted = false;
+        for (const TapeEntry& e : tape.entries) {
+            EXPECT_FALSE(e.Text.empty());
+            EXPECT_GE(e.SoundFlag, 0);
+            EXPECT_LE(e.SoundFlag, 3);
+            quoted = quoted || e.Text.find(',') != std::string::npos;
+            if (e.LinkFlag == 1) {
+                ++linked;
+                EXPECT_EQ(e.Text.rfind("次は", 0), 0u) << e.Text;
+                EXPECT_NE(e.SoundFlag, 0) << e.Text;
+            }
+        }
+        // One linked entry per step, from the first stop to the last.
+        EXPECT_EQ(linked, d.RowCount - 1);
+        EXPECT_EQ(tape.entries.back().LinkFlag, 0);
+        if (std::string(route) == "12") {
+            EXPECT_TRUE(quoted) << "no entry shows a text with commas";
+        }
+    }
 }

@@ -8,7 +8,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 
-using namespace chimei_test;
+using namespace testing_support;
 
 namespace {
 

@@ -74,3 +74,17 @@ TEST(ChimeiScroll, StretchesStartedMidPassAndUnusableValues)
     EXPECT_FALSE(chimeiScrollAt(run(200, -50, 486), 0.21).resting);
     EXPECT_EQ(chimeiScrollAt(run(200, -50, 486), 0.21).left, -1);
 }
+
+TEST(ChimeiScroll, AMovingStripIsShownAgainAfterAColumnOfDotsAtMostOnceAFrame)
+{
+    struct Case { int speed; double frameMs; double intervalMs; };
+    const Case cases[] = {
+        {5, 1000.0 / 60, 24.0},          // 125 pixels a second: 3 pixels in 24 ms
+        {1, 1000.0 / 60, 120.0},         // the slowest: a column in 120 ms
+        {200, 1000.0 / 60, 1000.0 / 60}, // 1000 pixels a second: every frame
+        {2000, 1000.0 / 60, 1000.0 / 60},
+        {0, 1000.0 / 60, 1000.0 / 60},   // held: the frame rate, as before
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(chimeiMoveIntervalMs(c.speed, 3, c.frameMs), c.intervalMs) << c.speed;
+}

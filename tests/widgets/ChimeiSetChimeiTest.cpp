@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-using namespace chimei_test;
+using namespace testing_support;
 
 namespace {
 

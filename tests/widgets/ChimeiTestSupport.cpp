@@ -2,7 +2,7 @@
 
 #include "platform/VbColor.h"
 
-namespace chimei_test {
+namespace testing_support {
 
 QImage piecePattern(const std::string& piece, const std::function<void(ChimeiCtl_C2&)>& setup)
 {
@@ -47,4 +47,4 @@ std::vector<std::pair<int, int>> inkOf(const QImage& img, uint32_t back)
     return v;
 }
 
-} // namespace chimei_test
+} // namespace testing_support

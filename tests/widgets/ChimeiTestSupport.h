@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace chimei_test {
+namespace testing_support {
 
 /// The strip of a fresh control after one DrawDot54 of `piece` at (0, 0), set up by `setup`.
 QImage piecePattern(const std::string& piece, const std::function<void(ChimeiCtl_C2&)>& setup = {});
@@ -23,4 +23,4 @@ QImage compose(int width, uint32_t back, const std::vector<std::pair<int, QImage
 /// The (x, y) of every pixel of a colour other than `back`.
 std::vector<std::pair<int, int>> inkOf(const QImage& img, uint32_t back);
 
-} // namespace chimei_test
+} // namespace testing_support

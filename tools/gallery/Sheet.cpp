@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace gallery {
 namespace {
 constexpr int kMargin = 10;
 constexpr int kCaptionWidth = 330;
@@ -52,3 +53,5 @@ bool Sheet::save(const QString& path) const
     p.end();
     return sheet.save(path);
 }
+
+} // namespace gallery

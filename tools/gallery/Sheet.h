@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+namespace gallery {
+
 class Sheet {
 public:
     explicit Sheet(QString title) : title_(std::move(title)) {}
@@ -20,3 +22,5 @@ private:
     QString title_;
     std::vector<Row> rows_;
 };
+
+} // namespace gallery

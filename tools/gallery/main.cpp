@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <functional>
 
+using gallery::Sheet;
+
 namespace {
 
 QImage shot(QWidget& w) { return w.grab().toImage(); }
@@ -139,8 +141,6 @@ void chimeiSheet(const QString& dir)
     sheet.save(dir + QStringLiteral("/chimei.png"));
 }
 
-} // namespace
-
 // The board's three rows of labels over their digits, in every label style, with and without
 // leading zeros, on the built-in panel.
 void labelSheet(const QString& dir)
@@ -148,12 +148,13 @@ void labelSheet(const QString& dir)
     AppWindows app;
     Form1& board = app.form1();
     board.setPicture(board.imgRes[0]);
-    for (size_t k = 1; k <= 30; ++k)
-        board.Degit[k]->setValue(static_cast<int>(140 + 10 * k));
+    int fare = 140;
+    for (Q_Degit* digit : board.FareDigits())
+        digit->setValue(fare += 10);
     const QRect rows(44, 122, 552, 120);
     Sheet sheet(QStringLiteral("Ticket-number labels over their digits: the 12 styles, without and with leading zeros"));
-    const auto texts = panel::labelStyleListTexts();
-    for (int style = 0; style < panel::kLabelStyleCount; ++style) {
+    const auto texts = labelStyleListTexts();
+    for (int style = 0; style < kLabelStyleCount; ++style) {
         std::vector<QImage> pictures;
         for (int16_t zero : {int16_t{0}, int16_t{1}}) {
             mdlModelPanel::SeirikenNumSet(board, static_cast<int16_t>(style), zero);
@@ -166,6 +167,8 @@ void labelSheet(const QString& dir)
     sheet.add(QStringLiteral("style 0, the first row (x3)"), {board.grab(QRect(44, 122, 552, 42)).toImage()}, 3);
     sheet.save(dir + QStringLiteral("/labels.png"));
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,228 @@
+// Speech budgets: a 20-character announcement is heard within 50 ms of the call that speaks
+// it, and once heard it plays on with gaps of at most 50 ms in all, where the device asked
+// for sound the synthesiser had not made yet. Runs the real engine on the audio library's
+// silent driver, whose callback keeps time like a device (a few per cent slow, so the time an
+// announcement takes whole is shown beside its audio length and the time the same device
+// takes for a stream of that length made in advance). The program exits non-zero when the
+// worst announcement misses a budget.
+#include "platform/JapaneseSpeechEngine.h"
+#include "platform/Override.h"
+#include "platform/SdlSoundMixer.h"
+#include "platform/Services.h"
+#include "platform/SoundClip.h"
+#include "platform/VoiceStream.h"
+#include "tests/support/PullingMixer.h"
+#include "tests/support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+constexpr double kFirstSampleBudget = 0.050;
+constexpr double kGapBudget = 0.050;
+constexpr const char* kAnnouncement = "次は、市役所前です。お降りの方はお知らせ"; // 20 characters
+
+using Clock = std::chrono::steady_clock;
+
+double g_worstFirst = 0;
+double g_worstGap = 0;
+double g_audioSeconds = 0;
+
+std::unique_ptr<platform::JapaneseSpeechEngine> makeEngine(const testing_support::TempDir& dir)
+{
+    platform::JapaneseSpeechOptions o;
+    o.settingsFile = dir.file("voice.ini");
+    return platform::JapaneseSpeechEngine::create(o);
+}
+
+// The announcement's audio length, pulled as fast as the synthesiser makes it.
+double audioSeconds(const testing_support::TempDir& dir)
+{
+    testing_support::PullingMixer pulling;
+    auto engine = makeEngine(dir);
+    if (!engine || !engine->speak(kAnnouncement))
+        return 0;
+    return static_cast<double>(pulling.pullVoice().size()) / platform::kMixRate;
+}
+
+// The engine's stream as the device pulls it, with the frames asked for and not yet made
+// counted from the first frame on.
+class GapCountingStream final : public platform::PcmStream {
+public:
+    explicit GapCountingStream(std::shared_ptr<platform::PcmStream> inner) : inner_(std::move(inner)) {}
+    std::size_t pull(int16_t* out, std::size_t frames) override
+    {
+        const std::size_t n = inner_->pull(out, frames);
+        started_ = started_ || n > 0;
+        if (started_ && n < frames && !inner_->finished())
+            gapFrames += frames - n;
+        return n;
+    }
+    bool finished() const override { return inner_->finished(); }
+    std::atomic<std::size_t> gapFrames{0};
+
+private:
+    std::shared_ptr<platform::PcmStream> inner_;
+    bool started_ = false;
+};
+
+// The device's mixer, with the voice output's streams counted on their way.
+class GapCountingMixer final : public platform::SoundMixer {
+public:
+    explicit GapCountingMixer(platform::SoundMixer& real) : real_(real) {}
+    bool open(const std::string& a, const std::string& p, platform::SoundKind k) override
+    {
+        return real_.open(a, p, k);
+    }
+    void play(const std::string& a, bool wait) override { real_.play(a, wait); }
+    void stop(const std::string& a) override { real_.stop(a); }
+    void close(const std::string& a) override { real_.close(a); }
+    bool isPlaying(const std::string& a) const override { return real_.isPlaying(a); }
+    void playVoice(std::shared_ptr<platform::PcmStream> stream) override
+    {
+        last = std::make_shared<GapCountingStream>(std::move(stream));
+        real_.playVoice(last);
+    }
+    void stopVoice() override { real_.stopVoice(); }
+    bool voicePlaying() const override { return real_.voicePlaying(); }
+    std::shared_ptr<GapCountingStream> last;
+
+private:
+    platform::SoundMixer& real_;
+};
+
+// From the call to the end of a stream that the device plays with every frame ready.
+double playedSeconds(platform::SoundMixer& mixer, std::size_t frames)
+{
+    auto stream = std::make_shared<platform::VoiceStream>(frames);
+    const std::vector<int16_t> level(frames / 2, 1000);
+    stream->push(level.data(), level.size());
+    stream->finish();
+    const auto t0 = Clock::now();
+    mixer.playVoice(std::move(stream));
+    while (mixer.voicePlaying())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+struct Setup {
+    Setup()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        g_audioSeconds = audioSeconds(dir);
+        sound = std::make_unique<platform::ScopedSoundMixer>();
+        counting = std::make_unique<GapCountingMixer>(sound->mixer());
+        installed =
+            std::make_unique<platform::Override<platform::SoundMixer*>>(platform::services().mixer, counting.get());
+        engine = makeEngine(dir);
+    }
+    platform::Override<std::string> exe{platform::services().exePath, "/opt/tvn/TVN-30"};
+    testing_support::TempDir dir;
+    std::unique_ptr<platform::ScopedSoundMixer> sound;
+    std::unique_ptr<GapCountingMixer> counting;
+    std::unique_ptr<platform::Override<platform::SoundMixer*>> installed;
+    std::unique_ptr<platform::JapaneseSpeechEngine> engine;
+};
+
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+void BM_FirstSampleAfterSpeak(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    platform::SdlSoundMixer& mixer = s.sound->mixer();
+    double worst = 0;
+    for (auto _ : state) {
+        s.engine->stop();
+        // Start anywhere in the device's period, as a user's click does.
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + std::rand() % 23000));
+        mixer.resetAudibleProbe();
+        const auto t0 = Clock::now();
+        s.engine->speak(kAnnouncement);
+        std::optional<Clock::time_point> heard;
+        const auto giveUp = t0 + std::chrono::seconds(2);
+        while (!(heard = mixer.firstAudible()) && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        const double seconds = std::chrono::duration<double>(heard.value_or(giveUp) - t0).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    s.engine->stop();
+    state.counters["worst_ms"] = worst * 1000.0;
+    g_worstFirst = std::max(g_worstFirst, worst);
+}
+BENCHMARK(BM_FirstSampleAfterSpeak)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_WholeAnnouncement(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    platform::SoundMixer& mixer = *s.counting;
+    double worstGap = 0, played = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        played += playedSeconds(mixer, static_cast<std::size_t>(g_audioSeconds * platform::kMixRate));
+        ++runs;
+        const auto t0 = Clock::now();
+        s.engine->speak(kAnnouncement);
+        int32_t st = platform::SpeechEngine::kSpeaking;
+        const auto giveUp = t0 + std::chrono::seconds(10);
+        while ((mixer.voicePlaying() || (s.engine->state(st), st == platform::SpeechEngine::kSpeaking))
+               && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        const double gap =
+            s.counting->last ? static_cast<double>(s.counting->last->gapFrames.load()) / platform::kMixRate : 0;
+        worstGap = std::max(worstGap, gap);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["audio_ms"] = g_audioSeconds * 1000.0;
+    state.counters["device_ms"] = runs > 0 ? played / runs * 1000.0 : 0.0;
+    state.counters["worst_gap_ms"] = worstGap * 1000.0;
+    g_worstGap = std::max(g_worstGap, worstGap);
+}
+BENCHMARK(BM_WholeAnnouncement)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    int missed = 0;
+    if (!setup().engine) {
+        std::fprintf(stderr, "no speech engine: the dictionary or the Japanese voice is missing\n");
+        return 1;
+    }
+    if (g_worstFirst > kFirstSampleBudget) {
+        std::fprintf(stderr, "budget missed: speech heard after %.1f ms (budget %.0f ms)\n", g_worstFirst * 1000,
+                     kFirstSampleBudget * 1000);
+        ++missed;
+    }
+    if (g_worstGap > kGapBudget) {
+        std::fprintf(stderr, "budget missed: a %.0f ms announcement had %.1f ms of gaps (budget %.0f ms)\n",
+                     g_audioSeconds * 1000, g_worstGap * 1000, kGapBudget * 1000);
+        ++missed;
+    }
+    return missed == 0 ? 0 : 1;
+}

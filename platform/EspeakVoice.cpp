@@ -1,0 +1,196 @@
+#include "platform/EspeakVoice.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// Everything below is the synthesiser's global state, used under this lock only.
+std::mutex& synthLock()
+{
+    static std::mutex m;
+    return m;
+}
+VoiceStream* g_target = nullptr;
+std::string g_voiceInForce;
+
+int onSynthesised(short* wav, int count, espeak_EVENT*)
+{
+    if (!wav || count <= 0 || !g_target)
+        return 0;
+    // 1 aborts the synthesis: the stream was cancelled.
+    return g_target->push(wav, static_cast<std::size_t>(count)) ? 0 : 1;
+}
+
+// Initialises the synthesiser the first time, under synthLock; later calls give that result.
+bool synthReady()
+{
+    static const bool ready = [] {
+        // Without DONT_EXIT the library ends the process when its data is missing.
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate != VoiceStream::kSourceRate)
+            return false;
+        espeak_SetSynthCallback(onSynthesised);
+        return true;
+    }();
+    return ready;
+}
+
+// The variants, listed once while the worker is not yet speaking: a worker holds the
+// synthesiser's lock for as long as its sound waits for the mixer, and the user-interface
+// thread must never wait for that.
+std::vector<VoiceVariant>& listedVariants()
+{
+    static std::vector<VoiceVariant> variants;
+    return variants;
+}
+
+void listVariants()
+{
+    static bool listed = false;
+    if (listed)
+        return;
+    listed = true;
+    espeak_VOICE spec{};
+    spec.languages = "variant";
+    const espeak_VOICE** list = espeak_ListVoices(&spec);
+    for (std::size_t i = 0; list && list[i]; ++i) {
+        const char* id = list[i]->identifier ? list[i]->identifier : "";
+        if (std::strncmp(id, "!v/", 3) == 0)
+            id += 3;
+        if (*id)
+            listedVariants().push_back({id, list[i]->name ? list[i]->name : id});
+    }
+    // Listing may load voice files: the next synthesis sets its voice again.
+    g_voiceInForce.clear();
+}
+
+bool useVoice(const std::string& name)
+{
+    if (name == g_voiceInForce)
+        return true;
+    if (espeak_SetVoiceByName(name.c_str()) != EE_OK)
+        return false;
+    g_voiceInForce = name;
+    return true;
+}
+
+} // namespace
+
+VoiceParams VoiceParams::clamped() const
+{
+    VoiceParams p = *this;
+    p.rate = std::clamp(rate, kMinRate, kMaxRate);
+    p.pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+    p.volume = std::clamp(volume, kMinVolume, kMaxVolume);
+    return p;
+}
+
+std::unique_ptr<EspeakVoice> EspeakVoice::start(const std::string& voice)
+{
+    {
+        std::lock_guard<std::mutex> g(synthLock());
+        if (!synthReady() || !useVoice(voice))
+            return nullptr;
+        listVariants();
+    }
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice));
+}
+
+EspeakVoice::EspeakVoice(std::string voice) : voice_(std::move(voice)) {}
+
+EspeakVoice::~EspeakVoice()
+{
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        quit_ = true;
+        if (pending_)
+            pending_->out->cancel();
+        if (running_)
+            running_->cancel();
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void EspeakVoice::synthesise(std::string kana, const VoiceParams& params, std::shared_ptr<VoiceStream> out)
+{
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        if (pending_)
+            pending_->out->cancel();
+        if (running_)
+            running_->cancel();
+        pending_ = std::make_unique<Job>(Job{std::move(kana), params.clamped(), std::move(out)});
+        // The worker starts with the first announcement: a run that speaks none keeps no
+        // thread for it.
+        if (!worker_.joinable())
+            worker_ = std::thread([this] { run(); });
+    }
+    wake_.notify_all();
+}
+
+void EspeakVoice::cancel()
+{
+    std::lock_guard<std::mutex> g(mutex_);
+    if (pending_)
+        pending_->out->cancel();
+    pending_.reset();
+    if (running_)
+        running_->cancel();
+}
+
+bool EspeakVoice::busy() const
+{
+    std::lock_guard<std::mutex> g(mutex_);
+    return pending_ || running_;
+}
+
+bool EspeakVoice::failed() const
+{
+    std::lock_guard<std::mutex> g(mutex_);
+    return failed_;
+}
+
+void EspeakVoice::run()
+{
+    std::unique_lock<std::mutex> lk(mutex_);
+    for (;;) {
+        wake_.wait(lk, [this] { return quit_ || pending_; });
+        if (quit_)
+            return;
+        std::unique_ptr<Job> job = std::move(pending_);
+        running_ = job->out;
+        lk.unlock();
+        const bool ok = synthesiseNow(*job);
+        job->out->finish();
+        lk.lock();
+        if (!job->out->cancelled())
+            failed_ = !ok;
+        running_.reset();
+    }
+}
+
+bool EspeakVoice::synthesiseNow(const Job& job)
+{
+    std::lock_guard<std::mutex> g(synthLock());
+    const std::string wanted = job.params.variant.empty() ? voice_ : voice_ + "+" + job.params.variant;
+    if (!useVoice(wanted) && !useVoice(voice_))
+        return false;
+    espeak_SetParameter(espeakRATE, job.params.rate, 0);
+    espeak_SetParameter(espeakPITCH, job.params.pitch, 0);
+    espeak_SetParameter(espeakVOLUME, job.params.volume, 0);
+    g_target = job.out.get();
+    const espeak_ERROR r =
+        espeak_Synth(job.kana.c_str(), job.kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    g_target = nullptr;
+    return r == EE_OK || job.out->cancelled();
+}
+
+std::vector<VoiceVariant> EspeakVoice::variants() { return listedVariants(); }
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// The speech synthesiser: eSpeak NG's Japanese voice, which speaks kana, run on a worker
+// thread of its own. The synthesiser keeps its state in globals, so it is initialised once per
+// process, never terminated, and called by one thread at a time.
+#include "platform/VoiceStream.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// How the voice sounds; the ranges are the synthesiser's.
+struct VoiceParams {
+    static constexpr int kMinRate = 80, kMaxRate = 450, kDefaultRate = 175; // words a minute
+    static constexpr int kMinPitch = 0, kMaxPitch = 100, kDefaultPitch = 50;
+    static constexpr int kMinVolume = 0, kMaxVolume = 200, kDefaultVolume = 100;
+    int rate = kDefaultRate;
+    int pitch = kDefaultPitch;
+    int volume = kDefaultVolume;
+    std::string variant; ///< a voice variant's identifier; empty for the plain voice
+
+    /// The same values brought into their ranges.
+    VoiceParams clamped() const;
+    bool operator==(const VoiceParams&) const = default;
+};
+
+struct VoiceVariant {
+    std::string id;   ///< as VoiceParams::variant takes it
+    std::string name; ///< as the synthesiser names it
+};
+
+class EspeakVoice {
+public:
+    /// Starts the synthesiser with the named voice; nullptr when the synthesiser's data or the
+    /// voice is missing. The worker thread starts with the first synthesis.
+    static std::unique_ptr<EspeakVoice> start(const std::string& voice);
+    ~EspeakVoice();
+    EspeakVoice(const EspeakVoice&) = delete;
+    EspeakVoice& operator=(const EspeakVoice&) = delete;
+
+    /// Synthesises the kana into out on the worker and returns at once; a synthesis still
+    /// pending or running is cancelled first.
+    void synthesise(std::string kana, const VoiceParams& params, std::shared_ptr<VoiceStream> out);
+    /// Cancels what is pending or running.
+    void cancel();
+    /// Whether a synthesis is pending or running.
+    bool busy() const;
+    /// Whether the last synthesis failed in the synthesiser (a cancelled one does not count).
+    bool failed() const;
+
+    /// The voice variants the synthesiser offers, in its order, as listed when the first voice
+    /// started (none before).
+    static std::vector<VoiceVariant> variants();
+
+private:
+    struct Job {
+        std::string kana;
+        VoiceParams params;
+        std::shared_ptr<VoiceStream> out;
+    };
+
+    explicit EspeakVoice(std::string voice);
+    void run();
+    bool synthesiseNow(const Job& job);
+
+    std::string voice_;
+    std::string voiceInForce_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::unique_ptr<Job> pending_;
+    std::shared_ptr<VoiceStream> running_;
+    bool quit_ = false;
+    bool failed_ = false;
+    std::thread worker_;
+};
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/JapaneseSpeechEngine.h"
+
+#include "platform/FileLookup.h"
+#include "platform/Services.h"
+#include "platform/SoundMixer.h"
+#include "platform/VoiceDialog.h"
+#include "platform/VoiceSettings.h"
+
+namespace platform {
+
+std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::create(const JapaneseSpeechOptions& options)
+{
+    std::unique_ptr<KanaReader> reader = KanaReader::open(options.dictionary);
+    if (!reader)
+        return nullptr;
+    std::unique_ptr<EspeakVoice> voice = EspeakVoice::start(options.voice);
+    if (!voice)
+        return nullptr;
+    return std::unique_ptr<JapaneseSpeechEngine>(
+        new JapaneseSpeechEngine(std::move(reader), std::move(voice), options.settingsFile));
+}
+
+JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, std::unique_ptr<EspeakVoice> voice,
+                                           std::string settingsFile)
+    : reader_(std::move(reader)), voice_(std::move(voice)), settingsFile_(std::move(settingsFile)),
+      params_(loadVoiceParams(settingsFile_))
+{}
+
+JapaneseSpeechEngine::~JapaneseSpeechEngine()
+{
+    voice_->cancel();
+    soundMixer().stopVoice();
+}
+
+bool JapaneseSpeechEngine::speakWith(const std::string& text, const VoiceParams& params)
+{
+    try {
+        const std::string kana = reader_->read(text);
+        voice_->cancel();
+        if (kana.empty()) {
+            soundMixer().stopVoice();
+            return true;
+        }
+        auto stream = std::make_shared<VoiceStream>();
+        voice_->synthesise(kana, params, stream);
+        soundMixer().playVoice(std::move(stream));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool JapaneseSpeechEngine::speak(const std::string& text) { return speakWith(text, params_); }
+
+bool JapaneseSpeechEngine::stop()
+{
+    voice_->cancel();
+    soundMixer().stopVoice();
+    return true;
+}
+
+bool JapaneseSpeechEngine::state(int32_t& value)
+{
+    if (voice_->failed())
+        value = kFailed;
+    else
+        value = voice_->busy() || soundMixer().voicePlaying() ? kSpeaking : kIdle;
+    return true;
+}
+
+bool JapaneseSpeechEngine::showVoiceDialog(QWidget* owner, const std::string& title)
+{
+    VoiceDialog dialog(owner, QString::fromStdString(title), params_, EspeakVoice::variants(),
+                       [this](const VoiceParams& p) { speakWith(VoiceDialog::kSample, p); });
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    stop();
+    if (accepted) {
+        params_ = dialog.params().clamped();
+        // The values hold for this run even when the file cannot be written.
+        saveVoiceParams(settingsFile_, params_);
+    }
+    return true;
+}
+
+void JapaneseSpeechEngine::loadUserReadings(const std::string& path)
+{
+    const std::optional<std::string> bytes = readOrdinaryFile(path, kMaxReadingFileBytes);
+    reader_->setUserReadings(bytes ? parseUserReadings(*bytes) : std::vector<Reading>{});
+}
+
+void installJapaneseSpeech(const std::string& settingsFile)
+{
+    services().speech = [settingsFile]() -> std::unique_ptr<SpeechEngine> {
+        JapaneseSpeechOptions options;
+        options.settingsFile = settingsFile;
+        return JapaneseSpeechEngine::create(options);
+    };
+}
+
+} // namespace platform

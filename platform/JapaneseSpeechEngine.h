@@ -1,0 +1,54 @@
+#pragma once
+// This platform's speech engine: readings by the kana reader, the voice by the synthesiser on
+// its worker thread, the sound on the mixer's voice output.
+#include "platform/EspeakVoice.h"
+#include "platform/KanaReader.h"
+#include "platform/SpeechEngine.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct JapaneseSpeechOptions {
+    std::string dictionary = KanaReader::kDefaultDictionary;
+    std::string voice = "ja";
+    /// The voice's own settings file; empty: none, the voice keeps its defaults.
+    std::string settingsFile;
+};
+
+class JapaneseSpeechEngine final : public SpeechEngine {
+public:
+    /// The largest reading file read.
+    static constexpr std::size_t kMaxReadingFileBytes = std::size_t{1} << 20;
+
+    /// nullptr when the dictionary or the voice cannot be used.
+    static std::unique_ptr<JapaneseSpeechEngine> create(const JapaneseSpeechOptions& options = {});
+    ~JapaneseSpeechEngine() override;
+
+    bool speak(const std::string& text) override;
+    bool stop() override;
+    bool state(int32_t& value) override;
+    bool showVoiceDialog(QWidget* owner, const std::string& title) override;
+    void loadUserReadings(const std::string& path) override;
+
+    /// The kana the voice would be given for the text.
+    std::string reading(const std::string& text) const { return reader_->read(text); }
+    const VoiceParams& voiceParams() const { return params_; }
+
+private:
+    JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, std::unique_ptr<EspeakVoice> voice,
+                         std::string settingsFile);
+    bool speakWith(const std::string& text, const VoiceParams& params);
+
+    std::unique_ptr<KanaReader> reader_;
+    std::unique_ptr<EspeakVoice> voice_;
+    std::string settingsFile_;
+    VoiceParams params_;
+};
+
+/// Makes JapaneseSpeechEngine::create() the engine's maker (platform::services().speech), with
+/// the voice's settings in settingsFile.
+void installJapaneseSpeech(const std::string& settingsFile);
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// Japanese text turned into the katakana the synthesiser speaks: the text is NFKC-normalised,
+// readings of the built-in and the user's table come first, numbers get readings of their own
+// with their counters, and the word analyser (MeCab with the IPA dictionary) reads the rest.
+// Symbols become pauses, words or nothing, as a person reading aloud would make them.
+#include "platform/ReadingTable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct mecab_t;
+
+namespace platform {
+
+class KanaReader {
+public:
+    /// The dictionary of Debian's UTF-8 IPA package.
+    static constexpr const char* kDefaultDictionary = "/var/lib/mecab/dic/ipadic-utf8";
+
+    /// Opens the analyser on the dictionary folder (the system's analyser configuration is
+    /// bypassed: it may name a dictionary in another encoding); nullptr when it cannot.
+    static std::unique_ptr<KanaReader> open(const std::string& dictionaryFolder = kDefaultDictionary);
+    ~KanaReader();
+    KanaReader(const KanaReader&) = delete;
+    KanaReader& operator=(const KanaReader&) = delete;
+
+    /// The katakana reading, with "、" and "。" where the voice pauses; empty when nothing in
+    /// the text can be spoken.
+    std::string read(const std::string& text) const;
+
+    /// Replaces the user's readings; they win over the built-in ones of the same text.
+    void setUserReadings(const std::vector<Reading>& readings);
+
+private:
+    explicit KanaReader(mecab_t* tagger);
+    void readNumber(const std::string& s, std::size_t& i, std::string& out) const;
+    void readWords(const std::string& text, std::string& out) const;
+
+    mecab_t* tagger_;
+    ReadingTable table_;
+};
+
+/// The text in Unicode normalisation form KC (full-width digits and letters become ASCII,
+/// half-width katakana full-width).
+std::string normalizedNfkc(const std::string& text);
+
+} // namespace platform
