@@ -1,8 +1,11 @@
 #include "settings/frmOption.h"
 
+#include "app/AppWindows.h"
 #include "panel/LabelStyles.h"
+#include "route/frmCtl.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
 
 #include <QButtonGroup>
@@ -108,7 +111,12 @@ void frmOption::AddComboItem()
     Combo2->setCurrentIndex(0);
 }
 
-void frmOption::ShowModal() { exec(); }
+void frmOption::ShowModal()
+{
+    // A dialog of the control panel, which shows it: minimised, it would leave both windows locked.
+    platform::frameDialog(this, &app_.ctl(), false);
+    exec();
+}
 
 void frmOption::Option1_Click(int index)
 {

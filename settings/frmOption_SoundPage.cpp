@@ -30,9 +30,8 @@ void frmOption::buildSoundPage()
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
         const QString caption = QString::fromUtf8(selectors[i]);
-        Option5[k] = new platform::SelectorButton(caption, page);
-        platform::nameControl(Option5[k], name("Option5", i), caption);
-        platform::place(Option5[k], xs[i], 72, 177, 25);
+        Option5[k] = platform::makeControl<platform::SelectorButton>(page, name("Option5", i), caption, {xs[i], 72, 177, 25},
+                                                                      caption);
         soundPageGroup_->addButton(Option5[k], i);
         connect(Option5[k], &QPushButton::clicked, this, [this, i] { Option5_Click(i); });
     }

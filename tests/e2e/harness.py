@@ -376,3 +376,75 @@ print(json.dumps(out))
                 except ProcessLookupError:
                     pass
                 p.wait()
+
+
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 1, 1 << 3, 1 << 4
+MWM_DECOR_ALL, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 1, 1 << 5, 1 << 6
+
+
+def asks_no_minimise_or_maximise(s, win):
+    """Whether the window's Motif hints ask the window manager for no minimise or maximise box:
+    functions or decorations given, and neither holding those."""
+    prop = win.get_full_property(s._atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
+    if not prop or len(prop.value) < 3:
+        return False
+    flags, functions, decorations = prop.value[0], prop.value[1], prop.value[2]
+    if not flags & (MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS):
+        return False
+    if flags & MWM_HINTS_FUNCTIONS and functions & (MWM_FUNC_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE):
+        return False
+    return not (flags & MWM_HINTS_DECORATIONS and decorations & (MWM_DECOR_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE))
+
+
+def transient_for(win):
+    try:
+        owner = win.get_wm_transient_for()
+        return owner.id if owner else None
+    except Exception:
+        return None
+
+
+def shown(s, win):
+    """Mapped and not minimised."""
+    try:
+        if win.get_attributes().map_state != X.IsViewable:
+            return False
+        state = win.get_full_property(s._atom("_NET_WM_STATE"), X.AnyPropertyType)
+        return not (state and s._atom("_NET_WM_STATE_HIDDEN") in state.value)
+    except Exception:
+        return False
+
+
+def minimise(s, win):
+    """Asks the window manager to minimise the window, as its minimise box does."""
+    ev = protocol.event.ClientMessage(window=win, client_type=s._atom("WM_CHANGE_STATE"), data=(32, [3, 0, 0, 0, 0]))
+    s.root.send_event(ev, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    s.d.flush()
+
+
+def wait_transient(s, owner, timeout=10.0):
+    """A shown client window transient for `owner`: (window, x, y, w, h) of its client area, or
+    None when none comes up."""
+    end = time.time() + timeout
+
+    def search(w):
+        try:
+            if transient_for(w) == owner.id and w.get_attributes().map_state == X.IsViewable:
+                return w
+            for c in w.query_tree().children:
+                found = search(c)
+                if found:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    while time.time() < end:
+        w = search(s.root)
+        if w:
+            g = w.get_geometry()
+            pos = w.translate_coords(s.root, 0, 0)
+            return (w, -pos.x, -pos.y, g.width, g.height)
+        time.sleep(0.05)
+    return None
