@@ -88,7 +88,7 @@ BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb",
     std::setvbuf(f_, buffer_.get(), _IOFBF, kBufferSize);
 }
 
-BinaryReader::BinaryReader(std::string_view bytes) : inMemory_(true), bytes_(bytes) {}
+BinaryReader::BinaryReader(FileBytes file) : inMemory_(true), bytes_(file.bytes) {}
 
 BinaryReader::~BinaryReader() { close(); }
 

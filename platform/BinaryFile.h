@@ -15,12 +15,17 @@ void testOpenForReading(const std::string& path);
 /// The file's bytes, at most `maxBytes` of them from its start; throws the open error or 57.
 std::string readFileHead(const std::string& path, size_t maxBytes);
 
+/// The bytes of a file held in memory, read by a BinaryReader; the caller keeps them alive.
+struct FileBytes {
+    std::string_view bytes;
+};
+
 class BinaryReader {
 public:
     /// Opens for byte-wise reading; throws AppError on failure.
     explicit BinaryReader(const std::string& path);
-    /// Reads the bytes of a file held in memory, which the caller keeps alive meanwhile.
-    explicit BinaryReader(std::string_view bytes);
+    /// Reads the bytes of a file held in memory.
+    explicit BinaryReader(FileBytes file);
     ~BinaryReader();
     BinaryReader(const BinaryReader&) = delete;
     BinaryReader& operator=(const BinaryReader&) = delete;

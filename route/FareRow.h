@@ -16,4 +16,6 @@ struct FareRow {
     /// Fares(k), k = 1..150.
     int16_t Fares(int k) const { return FareValues.at(static_cast<size_t>(k - 1)); }
     int16_t& Fares(int k) { return FareValues.at(static_cast<size_t>(k - 1)); }
+
+    bool operator==(const FareRow&) const = default;
 };

@@ -74,3 +74,35 @@ TEST(BinaryFile, AFullDiskIsOneNumberForSmallAndLargeWrites)
     testing_support::TempDir dir;
     EXPECT_EQ(writeFailure(dir.file("ok.bin"), 100), 0);
 }
+
+// A file's bytes in memory read as the file itself does: the same fields, the same end, and a
+// short read that fails with 62 and leaves the reader failed.
+TEST(BinaryFile, BytesInMemoryReadAsTheFile)
+{
+    testing_support::TempDir dir;
+    const std::string bytes("\x02\x00\xFF\xFF\x03\x00" "abc" "z", 10);
+    dir.write("f.bin", bytes);
+    platform::BinaryReader file(dir.file("f.bin"));
+    platform::BinaryReader memory(platform::FileBytes{bytes});
+    for (platform::BinaryReader* in : {&file, &memory}) {
+        int16_t count = 0, minusOne = 0;
+        std::string text;
+        EXPECT_TRUE(in->readInt16(count) && in->readInt16(minusOne) && in->readCountedBytes(text));
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(minusOne, -1);
+        EXPECT_EQ(text, "abc");
+        EXPECT_FALSE(in->atEnd());
+        int32_t cut = 0;
+        EXPECT_FALSE(in->readInt32(cut));
+        EXPECT_TRUE(in->failed());
+        EXPECT_EQ(in->failureError(), err::InputPastEnd);
+        char c = 0;
+        EXPECT_FALSE(in->read(&c, 1)) << "a failed reader stays failed";
+    }
+    platform::BinaryReader empty(platform::FileBytes{});
+    EXPECT_TRUE(empty.atEnd());
+    platform::BinaryReader closed(platform::FileBytes{bytes});
+    closed.close();
+    int16_t v = 0;
+    EXPECT_FALSE(closed.readInt16(v));
+}
