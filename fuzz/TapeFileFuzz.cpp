@@ -1,29 +1,11 @@
 // The announcement file <route>tp.csv from any bytes: decoded as the tape reads a user's file,
 // loaded into the tape, and the first entries' texts read into the kana the voice speaks.
-#include "platform/KanaReader.h"
+#include "fuzz/SharedKanaReader.h"
 #include "platform/ShiftJis.h"
 #include "sound/TapeFile.h"
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
-
-namespace {
-
-// The word analyser is opened once: its dictionary takes far longer to load than a text to read.
-const platform::KanaReader* reader()
-{
-    static const std::unique_ptr<platform::KanaReader> kana = platform::KanaReader::open();
-    return kana.get();
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    reader();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -31,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Tape tape;
     if (loadTapeText(platform::textOfUserFile(bytes), tape) != 0)
         return 0;
-    if (const platform::KanaReader* kana = reader())
+    if (const platform::KanaReader* kana = sharedKanaReader())
         for (size_t k = 0; k < tape.entries.size() && k < 3; ++k)
             (void)kana->read(tape.entries[k].Text);
     return 0;

@@ -191,6 +191,21 @@ class Session:
             raise AssertionError("program did not end")
 
 
+def sanitizer_env(folder):
+    """The sanitizers' options of the environment, with the leak suppressions copied into folder:
+    a program run as another user may not be able to read them where they are."""
+    options = os.environ.get("LSAN_OPTIONS", "")
+    parts = []
+    for part in options.split(":") if options else []:
+        if part.startswith("suppressions="):
+            copy = os.path.join(folder, "lsan.supp")
+            shutil.copyfile(part.split("=", 1)[1], copy)
+            os.chmod(copy, 0o644)
+            part = "suppressions=" + copy
+        parts.append(part)
+    return {"LSAN_OPTIONS": ":".join(parts)} if parts else {}
+
+
 def check(cond, what):
     if not cond:
         print("FAILED:", what)

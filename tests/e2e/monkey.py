@@ -20,7 +20,7 @@ import time
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from harness import Session
+from harness import Session, sanitizer_env
 
 BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
@@ -130,17 +130,7 @@ class Monkey:
         if self.user:
             os.chown(env["XDG_RUNTIME_DIR"], *self.user)
             os.chown(stub, *self.user)
-        supp = os.environ.get("LSAN_OPTIONS", "")
-        parts = []
-        for part in supp.split(":") if supp else []:
-            if part.startswith("suppressions="):
-                copy = os.path.join(self.base, "lsan.supp")
-                shutil.copyfile(part.split("=", 1)[1], copy)
-                os.chmod(copy, 0o644)
-                part = "suppressions=" + copy
-            parts.append(part)
-        if parts:
-            env["LSAN_OPTIONS"] = ":".join(parts)
+        env.update(sanitizer_env(self.base))
         return env
 
     # --- windows ---------------------------------------------------------------------

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from harness import Session, check
+from harness import Session, check, sanitizer_env
 from test_board import set_route_12, wait_digit
 
 APP_ID = "org.tovanel.tvn30"
@@ -107,23 +107,6 @@ def writable_for(user, path):
     return subprocess.run(["test", "-w", path], user=user[0], group=user[1], extra_groups=[]).returncode == 0
 
 
-def sanitizer_env(tmp, user):
-    """The sanitizers' options with the leak suppressions copied where the user can read them."""
-    env = {}
-    options = os.environ.get("LSAN_OPTIONS", "")
-    parts = []
-    for part in options.split(":") if options else []:
-        if part.startswith("suppressions="):
-            copy = os.path.join(tmp, "lsan.supp")
-            shutil.copyfile(part.split("=", 1)[1], copy)
-            os.chmod(copy, 0o644)
-            part = "suppressions=" + copy
-        parts.append(part)
-    if parts:
-        env["LSAN_OPTIONS"] = ":".join(parts)
-    return env
-
-
 def run_installed(prefix, entry, tmp):
     bindir = os.path.join(prefix, "bin")
     user, home, runtime = program_user(tmp)
@@ -135,7 +118,7 @@ def run_installed(prefix, entry, tmp):
     exe = exec_args(entry["Exec"])[0]
     s = Session(exe, cwd=entry["Path"], in_place=True)
     try:
-        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": None, **sanitizer_env(tmp, user)}
+        env = {"HOME": home, "XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": None, **sanitizer_env(tmp)}
         s.start(env_extra=env, user=user)
         # A cold start of the sanitizer build on a busy machine can take a while.
         s.wait_window(BOARD, timeout=90.0)
