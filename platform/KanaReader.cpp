@@ -109,6 +109,32 @@ std::string normalizedNfkc(const std::string& text)
     return QString::fromStdString(text).normalized(QString::NormalizationForm_KC).toStdString();
 }
 
+std::vector<std::string_view> analyserPieces(std::string_view text, std::size_t limit)
+{
+    constexpr std::array<std::string_view, 12> kPauses = {"、", "。", "，", "．", "！", "？", "　", ",", ".", "!", "?", " "};
+    std::vector<std::string_view> pieces;
+    while (text.size() > limit) {
+        // The last character edge within the limit, and the last pause that ends there or before.
+        std::size_t edge = 0, pause = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t n = charLength(text, i);
+            if (i + n > limit)
+                break;
+            const std::string_view c = text.substr(i, n);
+            i += n;
+            edge = i;
+            if (std::find(kPauses.begin(), kPauses.end(), c) != kPauses.end())
+                pause = i;
+        }
+        const std::size_t cut = pause ? pause : std::max(edge, charLength(text, 0));
+        pieces.push_back(text.substr(0, cut));
+        text.remove_prefix(cut);
+    }
+    if (!text.empty())
+        pieces.push_back(text);
+    return pieces;
+}
+
 std::unique_ptr<KanaReader> KanaReader::open(const std::string& dictionaryFolder)
 {
     std::string rc = "/dev/null", dir = dictionaryFolder;
@@ -219,6 +245,12 @@ void KanaReader::readNumber(const std::string& s, std::size_t& i, std::string& o
 }
 
 void KanaReader::readWords(const std::string& text, std::string& out) const
+{
+    for (const std::string_view piece : analyserPieces(text))
+        readPiece(piece, out);
+}
+
+void KanaReader::readPiece(std::string_view text, std::string& out) const
 {
     const mecab_node_t* node = mecab_sparse_tonode2(tagger_, text.data(), text.size());
     for (; node; node = node->next) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct mecab_t;
@@ -36,6 +37,7 @@ private:
     explicit KanaReader(mecab_t* tagger);
     void readNumber(const std::string& s, std::size_t& i, std::string& out) const;
     void readWords(const std::string& text, std::string& out) const;
+    void readPiece(std::string_view text, std::string& out) const;
 
     mecab_t* tagger_;
     ReadingTable table_;
@@ -44,5 +46,13 @@ private:
 /// The text in Unicode normalisation form KC (full-width digits and letters become ASCII,
 /// half-width katakana full-width).
 std::string normalizedNfkc(const std::string& text);
+
+/// The longest piece of text the word analyser is given at once: its time grows with the square
+/// of a run of characters it does not know, so a long text is read piece by piece.
+inline constexpr std::size_t kAnalyserPieceBytes = 1024;
+
+/// The text in pieces of at most `limit` bytes (never cutting a character), each ending after
+/// the last pause mark or space within its limit, where there is one.
+std::vector<std::string_view> analyserPieces(std::string_view text, std::size_t limit = kAnalyserPieceBytes);
 
 } // namespace platform

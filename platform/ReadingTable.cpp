@@ -16,6 +16,14 @@ std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t 
     return n == 0 ? std::pair<char32_t, std::size_t>{U'\uFFFD', 1} : std::pair<char32_t, std::size_t>{cp, n};
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count)
+        i += codePointAt(text, i).second;
+    return count;
+}
+
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -138,7 +146,7 @@ std::vector<Reading> parseUserReadings(std::string_view bytes)
             continue;
         const std::string_view surface = trimmed(line.substr(0, comma));
         const std::string kana = toKatakana(trimmed(line.substr(comma + 1)));
-        if (surface.empty() || !isKatakana(kana))
+        if (surface.empty() || !isKatakana(kana) || characterCount(surface) > kMaxUserSurfaceChars)
             continue;
         out.push_back({std::string(surface), kana});
     }

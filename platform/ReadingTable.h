@@ -51,11 +51,15 @@ struct WordReading {
 /// The built-in readings that depend on the part of speech.
 const std::vector<WordReading>& builtInWordReadings();
 
+/// The longest surface text a user's reading is kept for, in characters: every position of a
+/// text read is looked up for surfaces up to the longest one there is.
+inline constexpr std::size_t kMaxUserSurfaceChars = 64;
+
 /// The lines of a user's reading file (UTF-8 or code page 932, known by its bytes): each
 /// "surface,reading", the reading in katakana or hiragana (turned into katakana), spaces around
-/// either trimmed, either optionally in double quotes. A line starting with "#", an empty line
-/// and a line that is no such pair (no comma, an empty side, a reading with other characters
-/// than kana and the long-vowel mark) are skipped.
+/// either trimmed, either optionally in double quotes. A line starting with "#", an empty line,
+/// a line that is no such pair (no comma, an empty side, a reading with other characters than
+/// kana and the long-vowel mark) and a surface longer than kMaxUserSurfaceChars are skipped.
 std::vector<Reading> parseUserReadings(std::string_view bytes);
 
 /// Hiragana turned into katakana; other characters unchanged.

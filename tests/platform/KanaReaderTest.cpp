@@ -100,3 +100,56 @@ TEST(ReadingTable, UserFilesInEitherEncoding)
     EXPECT_EQ(r[0].kana, "シンデン");
     EXPECT_EQ(platform::parseUserReadings("\xEF\xBB\xBF新田,シンデン").size(), 1u);
 }
+
+// The word analyser's time grows with the square of a run it does not know: a long text goes to
+// it in pieces, cut after a pause where there is one, never inside a character.
+TEST(KanaReader, ALongTextIsAnalysedInPiecesCutAfterItsPauses)
+{
+    struct Piecing {
+        std::string text;
+        std::size_t limit;
+        std::vector<std::string> pieces;
+    };
+    const Piecing cases[] = {
+        {"", 12, {}},
+        {"次は", 12, {"次は"}},
+        {"あいう、えお。かき", 12, {"あいう、", "えお。", "かき"}},
+        {"あいうえお", 12, {"あいうえ", "お"}},
+        {"あいうえお", 10, {"あいう", "えお"}},
+        {"ab cd ef!gh", 5, {"ab ", "cd ", "ef!gh"}},
+        {"ab cd ef!ghi", 5, {"ab ", "cd ", "ef!", "ghi"}},
+        {"本町一丁目です。次は", 15, {"本町一丁目", "です。次は"}},
+    };
+    for (const Piecing& c : cases) {
+        const std::vector<std::string_view> got = platform::analyserPieces(c.text, c.limit);
+        EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()), c.pieces) << c.text;
+    }
+
+    const auto reader = KanaReader::open();
+    ASSERT_TRUE(reader);
+    const std::string sentence = "次は、本町一丁目です。";
+    std::string announcement, expected;
+    for (int i = 0; i < 300; ++i) {
+        announcement += sentence;
+        expected += reader->read(sentence);
+    }
+    EXPECT_EQ(reader->read(announcement), expected);
+    // Sixty thousand characters the dictionary does not know, read (to nothing) in moments.
+    std::string run;
+    for (int i = 0; i < 60000; ++i)
+        run += "т";
+    EXPECT_EQ(reader->read(run), "");
+}
+
+// Every position of a text is looked up for surfaces up to the longest one: a surface of more
+// than 64 characters is no word and is not kept.
+TEST(ReadingTable, AUserSurfaceOfMoreThanSixtyFourCharactersIsSkipped)
+{
+    std::string longest, tooLong;
+    for (int i = 0; i < 64; ++i)
+        longest += "東";
+    tooLong = longest + "東";
+    const std::vector<platform::Reading> r = platform::parseUserReadings(longest + ",ヒガシ\n" + tooLong + ",ヒガシ\n");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].surface, longest);
+}
