@@ -1,9 +1,7 @@
 #include "platform/MidiRenderer.h"
 
 #include "platform/FileLookup.h"
-
-#include <fluidsynth.h>
-#include <omp.h>
+#include "platform/SoundLibraries.h"
 
 #include <algorithm>
 #include <array>
@@ -85,9 +83,9 @@ struct MidiRenderer::Worker {
         cv_.notify_all();
         thread_.join();
         if (synth_)
-            delete_fluid_synth(synth_);
+            fs_->delete_fluid_synth(synth_);
         if (settings_)
-            delete_fluid_settings(settings_);
+            fs_->delete_fluid_settings(settings_);
     }
 
     bool fontLoaded()
@@ -151,28 +149,32 @@ private:
 
     void loadFont()
     {
-        // The sample data of an sf3 font is decoded in a parallel region: one thread, which
-        // sleeps between files, instead of a spinning pool of one per core. Samples are loaded
-        // when an instrument is first chosen, not the whole font up front.
-        omp_set_num_threads(1);
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, noLog, nullptr);
         bool loaded = false;
-        settings_ = new_fluid_settings();
+        fs_ = fluidSynthLibrary();
+        if (fs_) {
+            // The sample data of an sf3 font is decoded in parallel regions: this thread alone,
+            // which sleeps between files, instead of a pool of one spinning thread per core.
+            // Samples are loaded when an instrument is first chosen, not the whole font up front.
+            if (fs_->omp_set_num_threads)
+                fs_->omp_set_num_threads(1);
+            for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+                fs_->fluid_set_log_function(level, noLog, nullptr);
+            settings_ = fs_->new_fluid_settings();
+        }
         if (settings_) {
-            fluid_settings_setnum(settings_, "synth.sample-rate", kMixRate);
-            fluid_settings_setnum(settings_, "synth.gain", kGain);
-            fluid_settings_setint(settings_, "synth.lock-memory", 0);
-            fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-            fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+            fs_->fluid_settings_setnum(settings_, "synth.sample-rate", kMixRate);
+            fs_->fluid_settings_setnum(settings_, "synth.gain", kGain);
+            fs_->fluid_settings_setint(settings_, "synth.lock-memory", 0);
+            fs_->fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+            fs_->fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
             // The player follows the samples rendered, not the wall clock: files render offline.
-            fluid_settings_setstr(settings_, "player.timing-source", "sample");
-            synth_ = new_fluid_synth(settings_);
+            fs_->fluid_settings_setstr(settings_, "player.timing-source", "sample");
+            synth_ = fs_->new_fluid_synth(settings_);
         }
         if (synth_) {
             for (const std::string& font : soundFontCandidates(setting_)) {
-                if (findsOrdinaryFile(font) && fluid_is_soundfont(font.c_str()) &&
-                    fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
+                if (findsOrdinaryFile(font) && fs_->fluid_is_soundfont(font.c_str()) &&
+                    fs_->fluid_synth_sfload(synth_, font.c_str(), 1) != FLUID_FAILED) {
                     loaded = true;
                     break;
                 }
@@ -190,10 +192,10 @@ private:
             report(job, Job::State::Failed);
             return;
         }
-        fluid_synth_system_reset(synth_);
-        std::unique_ptr<fluid_player_t, void (*)(fluid_player_t*)> player(new_fluid_player(synth_), delete_fluid_player);
-        if (!player || fluid_player_add_mem(player.get(), job.data.data(), job.data.size()) != FLUID_OK ||
-            fluid_player_play(player.get()) != FLUID_OK) {
+        fs_->fluid_synth_system_reset(synth_);
+        std::unique_ptr<fluid_player_t, void (*)(fluid_player_t*)> player(fs_->new_fluid_player(synth_), fs_->delete_fluid_player);
+        if (!player || fs_->fluid_player_add_mem(player.get(), job.data.data(), job.data.size()) != FLUID_OK ||
+            fs_->fluid_player_play(player.get()) != FLUID_OK) {
             report(job, Job::State::Failed);
             return;
         }
@@ -203,9 +205,9 @@ private:
         std::size_t quietRun = 0;
         std::size_t lastLoud = 0; // frames up to the last one above silence
         for (int block = 0;; ++block) {
-            fluid_synth_write_float(synth_, kBlock, left.data(), 0, 1, right.data(), 0, 1);
-            const int status = fluid_player_get_status(player.get());
-            const int total = fluid_player_get_total_ticks(player.get());
+            fs_->fluid_synth_write_float(synth_, kBlock, left.data(), 0, 1, right.data(), 0, 1);
+            const int status = fs_->fluid_player_get_status(player.get());
+            const int total = fs_->fluid_player_get_total_ticks(player.get());
             if (!started) {
                 // The player loads the file at its first block: a file it could not read ends there.
                 if (status != FLUID_PLAYER_PLAYING && total <= 0) {
@@ -228,7 +230,7 @@ private:
                     lastLoud = clip.written();
                 peak = std::max(peak, loud);
             }
-            if (!ended && fluid_player_get_current_tick(player.get()) >= total) {
+            if (!ended && fs_->fluid_player_get_current_tick(player.get()) >= total) {
                 ended = true;
                 clip.setEndFrame(clip.written());
             }
@@ -249,7 +251,7 @@ private:
             if (last || clip.cancelled())
                 break;
         }
-        fluid_player_stop(player.get());
+        fs_->fluid_player_stop(player.get());
         // A sequence cut at the longest clip ends there.
         clip.finish();
     }
@@ -261,7 +263,8 @@ private:
     std::shared_ptr<Job> current_;
     bool quit_ = false;
     Font font_ = Font::Loading;
-    fluid_settings_t* settings_ = nullptr; // the worker's own from here on
+    const FluidSynthLibrary* fs_ = nullptr; // the worker's own from here on
+    fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     std::thread thread_; // last: starts once everything above is in place
 };
