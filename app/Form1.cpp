@@ -3,6 +3,7 @@
 #include "app/AppWindows.h"
 #include "assets/Assets.h"
 #include "panel/SeirikenLabels.h"
+#include "panel/TicketNumberLabel.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/WindowDrag.h"
@@ -51,7 +52,7 @@ void Form1::buildBoard()
     const QFont labelFont = platform::uiFont(platform::kLabelDigits, 12.75, true);
     for (int k = 0; k <= 30; ++k) {
         const auto i = static_cast<size_t>(k);
-        auto* label = new QLabel(QString::fromStdString(labelNumber(k == 0 ? 1 : k, false)), this);
+        auto* label = new TicketNumberLabel(QString::fromStdString(labelNumber(k == 0 ? 1 : k, false)), this);
         nameControl(label, indexedName("lblSeiriNum", k), label->text());
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/DialogFrame.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -17,6 +19,7 @@ public:
     MsgAnswer show(const Message& m) override
     {
         QMessageBox box(QApplication::activeWindow());
+        frameDialog(&box, QApplication::activeWindow());
         box.setWindowTitle(QString::fromStdString(m.title));
         box.setText(QString::fromStdString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         switch (m.icon) {

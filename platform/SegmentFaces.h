@@ -1,9 +1,10 @@
 #pragma once
-// The three seven-segment faces of the digit displays: "Q_DegitA" (hexagonal segments),
-// "Q_DegitB" (block segments) and "Q_DegitC" (slanted segments). Each has the figures 0 to 9
-// and a minus sign, a space that draws nothing, and one fixed pitch: at the four type sizes of
-// the digit displays the advance is the cell width exactly, and every segment of every
-// character lies inside the "8" of its cell.
+// The three seven-segment faces of the digit displays, drawn as a lit LED display's segments
+// are: "Q_DegitA" (pointed segments meeting on the diagonals), "Q_DegitB" (bevelled segments
+// with mitred corners) and "Q_DegitC" (the pointed segments, leaning). Each has the figures 0
+// to 9, a minus sign, a decimal point, the E of an exponent, a space that draws nothing, and
+// one fixed pitch: at the four type sizes of the digit displays the advance is the cell width
+// exactly, and every pixel of every character lies inside the "8" of its cell.
 #include "platform/VectorFaces.h"
 
 #include <memory>
@@ -18,7 +19,11 @@ struct SegmentCell {
 };
 SegmentCell segmentCell(int emPixels);
 
-/// Bit i set when segment i (a = 0 .. g = 6) is lit in `c`; 0 for characters without shape.
+/// The decimal point's bit in segmentsOf: it lights the middle of the bottom segment.
+inline constexpr unsigned kDecimalPoint = 1u << 7;
+
+/// Bit i set when segment i (a = 0 .. g = 6) is lit in `c`, kDecimalPoint for a point; 0 for
+/// characters without shape.
 unsigned segmentsOf(QChar c);
 
 /// The three faces, in the order A, B, C.

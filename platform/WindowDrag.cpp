@@ -1,10 +1,34 @@
 #include "platform/WindowDrag.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
+#include <xcb/xcb.h>
+
 namespace platform {
+namespace {
+
+// Whether the left button is down at this moment, as the window server has it: an event
+// handled late may report a button that was released since.
+bool leftButtonDownNow(Qt::MouseButtons reported)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (c == nullptr)
+        return reported & Qt::LeftButton;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr);
+    if (reply == nullptr)
+        return reported & Qt::LeftButton;
+    const bool down = (reply->mask & XCB_BUTTON_MASK_1) != 0;
+    std::free(reply);
+    return down;
+}
+
+} // namespace
 
 WindowDrag::WindowDrag(QWidget* window, QWidget* surface) : QObject(window), window_(window)
 {
@@ -47,7 +71,7 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* e)
         }
         if (pending_) {
             pending_ = false;
-            if (m->buttons() & Qt::LeftButton) {
+            if ((m->buttons() & Qt::LeftButton) && leftButtonDownNow(m->buttons())) {
                 start(m->globalPosition().toPoint());
                 return true;
             }

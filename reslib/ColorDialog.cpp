@@ -1,5 +1,6 @@
 #include "reslib/ColorDialog.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/VbColor.h"
 #include "reslib/Dialogs.h"
 
@@ -36,6 +37,7 @@ int Vemo3ChooseColor(QWidget* owner, uint32_t& colour, CustColorBlock& custColor
     loadCustomColours(custColors);
     QColorDialog dlg(platform::fromVbColor(colour & 0xFFFFFFu), owner);
     dlg.setOption(QColorDialog::DontUseNativeDialog, true);
+    platform::frameDialog(&dlg, owner);
     if (dlg.exec() != QDialog::Accepted)
         return 0;
     colour = platform::toVbColor(dlg.selectedColor());

@@ -1,5 +1,6 @@
 #include "reslib/DateDialog.h"
 
+#include "platform/DialogFrame.h"
 #include "reslib/Dialogs.h"
 
 #include <QCalendarWidget>
@@ -16,7 +17,8 @@ int Call_dlg111(QWidget* owner, DateRecord& date)
     if (const auto& fake = dialogs().date)
         return fake(owner, date);
 
-    QDialog dlg(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    QDialog dlg(owner);
+    platform::frameDialog(&dlg, owner, false);
     dlg.setObjectName(QStringLiteral("dlg111"));
     dlg.setWindowTitle(QStringLiteral("日付の選択"));
     auto* layout = new QVBoxLayout(&dlg);

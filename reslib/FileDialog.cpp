@@ -1,5 +1,6 @@
 #include "reslib/FileDialog.h"
 
+#include "platform/DialogFrame.h"
 #include "reslib/Dialogs.h"
 #include "reslib/FileFilter.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, const std::string& f
     auto dlg = std::make_unique<QFileDialog>(owner, QString::fromStdString(title));
     // Our own dialog, not the desktop's: its look and its case-blind listing are the same everywhere.
     dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+    platform::frameDialog(dlg.get(), owner);
     dlg->setOption(QFileDialog::HideNameFilterDetails, true);
     dlg->setFileMode(QFileDialog::ExistingFile);
     dlg->setAcceptMode(QFileDialog::AcceptOpen);

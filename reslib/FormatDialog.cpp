@@ -1,6 +1,7 @@
 #include "reslib/FormatDialog.h"
 
 #include "platform/Controls.h"
+#include "platform/DialogFrame.h"
 #include "reslib/Dialogs.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@ int32_t Call_dlg100(QWidget* owner, int16_t keta, int16_t& zeroMode, int16_t& sh
 
     const int cells = std::max<int>(keta, 1);
     QDialog dlg(owner ? owner->window() : nullptr);
+    platform::frameDialog(&dlg, owner);
     dlg.setWindowTitle(QStringLiteral("表示形式の設定"));
     platform::nameControl(&dlg, QStringLiteral("dlg100"), QStringLiteral("表示形式の設定"));
 

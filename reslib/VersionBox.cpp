@@ -1,5 +1,6 @@
 #include "reslib/VersionBox.h"
 
+#include "platform/DialogFrame.h"
 #include "reslib/Dialogs.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@ void Call_dlg110(QWidget* owner, int kind, const std::string& text)
         return;
     }
     QDialog box(owner);
+    platform::frameDialog(&box, owner);
     box.setObjectName(QStringLiteral("dlg110"));
     box.setWindowTitle(QStringLiteral("バージョン情報"));
     auto* layout = new QVBoxLayout(&box);

@@ -1,9 +1,13 @@
 #include "settings/frmOption.h"
 
+#include "app/AppWindows.h"
 #include "panel/LabelStyles.h"
+#include "route/frmCtl.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
+#include "settings/OptionControls.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -73,7 +77,7 @@ frmOption::frmOption(AppWindows& app)
     buildTicketPage();
 
     Option1[0]->setChecked(true);
-    Frame1[0]->raise();
+    showInFront(Frame1, 0);
 }
 
 frmOption::~frmOption() = default;
@@ -108,14 +112,19 @@ void frmOption::AddComboItem()
     Combo2->setCurrentIndex(0);
 }
 
-void frmOption::ShowModal() { exec(); }
+void frmOption::ShowModal()
+{
+    // A dialog of the control panel, which shows it: minimised, it would leave both windows locked.
+    platform::frameDialog(this, &app_.ctl(), false);
+    exec();
+}
 
 void frmOption::Option1_Click(int index)
 {
     if (index < 0 || index > 5)
         return;
     Option1[static_cast<size_t>(index)]->setChecked(true);
-    Frame1[static_cast<size_t>(index)]->raise();
+    showInFront(Frame1, static_cast<size_t>(index));
 }
 
 void frmOption::Command4_Click()

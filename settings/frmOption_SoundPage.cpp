@@ -30,9 +30,8 @@ void frmOption::buildSoundPage()
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
         const QString caption = QString::fromUtf8(selectors[i]);
-        Option5[k] = new platform::SelectorButton(caption, page);
-        platform::nameControl(Option5[k], name("Option5", i), caption);
-        platform::place(Option5[k], xs[i], 72, 177, 25);
+        Option5[k] = platform::makeControl<platform::SelectorButton>(page, name("Option5", i), caption, {xs[i], 72, 177, 25},
+                                                                      caption);
         soundPageGroup_->addButton(Option5[k], i);
         connect(Option5[k], &QPushButton::clicked, this, [this, i] { Option5_Click(i); });
     }
@@ -55,7 +54,7 @@ void frmOption::buildSoundPage()
 
     // The step-sound sub-page is in front at first.
     Option5[1]->setChecked(true);
-    Frame2[1]->raise();
+    showInFront(Frame2, 1);
 }
 
 void frmOption::Option5_Click(int index)
@@ -63,7 +62,7 @@ void frmOption::Option5_Click(int index)
     if (index < 0 || index > 1)
         return;
     Option5[static_cast<size_t>(index)]->setChecked(true);
-    Frame2[static_cast<size_t>(index)]->raise();
+    showInFront(Frame2, static_cast<size_t>(index));
 }
 
 void frmOption::cmdSelectSound_Click(int index)

@@ -12,18 +12,22 @@ from Xlib.ext import xtest
 
 
 class Session:
-    def __init__(self, exe, cwd=None, width=1280, height=800):
+    def __init__(self, exe, cwd=None, width=1280, height=800, in_place=False):
         self.tmp = tempfile.TemporaryDirectory(prefix="tvn-e2e-")
         self.cwd = cwd or self.tmp.name
         # The program keeps its settings file beside itself: each session runs its own link (or
         # copy) of it, so that no test reads another's settings or leaves a file in the build.
-        self.bin = os.path.join(self.tmp.name, "bin")
-        os.mkdir(self.bin)
-        self.exe = os.path.join(self.bin, os.path.basename(exe))
-        try:
-            os.link(exe, self.exe)
-        except OSError:
-            shutil.copy2(exe, self.exe)
+        # An installed program is run where it was installed.
+        if in_place:
+            self.exe = exe
+        else:
+            self.bin = os.path.join(self.tmp.name, "bin")
+            os.mkdir(self.bin)
+            self.exe = os.path.join(self.bin, os.path.basename(exe))
+            try:
+                os.link(exe, self.exe)
+            except OSError:
+                shutil.copy2(exe, self.exe)
         self.settings_file = os.path.splitext(self.exe)[0] + ".in4"
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -43,14 +47,18 @@ class Session:
         self.root = self.d.screen().root
         self.app = None
 
-    def start(self, *args, env_extra=None):
+    def start(self, *args, env_extra=None, user=None):
+        """Starts the program; with `user` (a uid and gid), as that user. A value of None in
+        env_extra takes the variable out."""
         env = dict(os.environ)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
         env.update(env_extra or {})
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.update(env_extra or {})
-        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env)
+        env = {k: v for k, v in env.items() if v is not None}
+        ids = {"user": user[0], "group": user[1], "extra_groups": []} if user else {}
+        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env, **ids)
         return self.app
 
     def close(self):
@@ -368,3 +376,75 @@ print(json.dumps(out))
                 except ProcessLookupError:
                     pass
                 p.wait()
+
+
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 1, 1 << 3, 1 << 4
+MWM_DECOR_ALL, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 1, 1 << 5, 1 << 6
+
+
+def asks_no_minimise_or_maximise(s, win):
+    """Whether the window's Motif hints ask the window manager for no minimise or maximise box:
+    functions or decorations given, and neither holding those."""
+    prop = win.get_full_property(s._atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
+    if not prop or len(prop.value) < 3:
+        return False
+    flags, functions, decorations = prop.value[0], prop.value[1], prop.value[2]
+    if not flags & (MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS):
+        return False
+    if flags & MWM_HINTS_FUNCTIONS and functions & (MWM_FUNC_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE):
+        return False
+    return not (flags & MWM_HINTS_DECORATIONS and decorations & (MWM_DECOR_ALL | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE))
+
+
+def transient_for(win):
+    try:
+        owner = win.get_wm_transient_for()
+        return owner.id if owner else None
+    except Exception:
+        return None
+
+
+def shown(s, win):
+    """Mapped and not minimised."""
+    try:
+        if win.get_attributes().map_state != X.IsViewable:
+            return False
+        state = win.get_full_property(s._atom("_NET_WM_STATE"), X.AnyPropertyType)
+        return not (state and s._atom("_NET_WM_STATE_HIDDEN") in state.value)
+    except Exception:
+        return False
+
+
+def minimise(s, win):
+    """Asks the window manager to minimise the window, as its minimise box does."""
+    ev = protocol.event.ClientMessage(window=win, client_type=s._atom("WM_CHANGE_STATE"), data=(32, [3, 0, 0, 0, 0]))
+    s.root.send_event(ev, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    s.d.flush()
+
+
+def wait_transient(s, owner, timeout=10.0):
+    """A shown client window transient for `owner`: (window, x, y, w, h) of its client area, or
+    None when none comes up."""
+    end = time.time() + timeout
+
+    def search(w):
+        try:
+            if transient_for(w) == owner.id and w.get_attributes().map_state == X.IsViewable:
+                return w
+            for c in w.query_tree().children:
+                found = search(c)
+                if found:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    while time.time() < end:
+        w = search(s.root)
+        if w:
+            g = w.get_geometry()
+            pos = w.translate_coords(s.root, 0, 0)
+            return (w, -pos.x, -pos.y, g.width, g.height)
+        time.sleep(0.05)
+    return None

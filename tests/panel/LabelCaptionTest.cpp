@@ -121,3 +121,46 @@ TEST_F(LabelCaptions, AnErrorShowsItsBoxAndKeepsTheCaptionsMadeSoFar)
     EXPECT_EQ(caption(5), "５"); // the captioning ended here
     EXPECT_EQ(caption(6), "６");
 }
+
+namespace {
+// The columns of a label's place on the board that hold the label's ink (its green).
+std::vector<int> inkColumns(Form1& board, QLabel* l)
+{
+    const QImage img = board.grab(l->geometry()).toImage();
+    std::vector<int> cols;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y) {
+            const QColor c(img.pixel(x, y));
+            if (c.green() > c.red() + 60 && c.green() > c.blue() + 60) {
+                cols.push_back(x);
+                break;
+            }
+        }
+    return cols;
+}
+} // namespace
+
+TEST_F(LabelCaptions, FiguresSitCloseTogetherCentredOverTheirDigit)
+{
+    for (int style = 0; style < 12; ++style)
+        for (int zero : {0, 1}) {
+            apply(style, zero);
+            for (int k = 1; k <= 30; ++k) {
+                const QString shown = label(k)->text();
+                if (shown.isEmpty() || shown.contains(u' ') || !shown[0].isDigit())
+                    continue; // a word of label 1
+                const std::string at = "style " + std::to_string(style) + " zero " + std::to_string(zero) +
+                                       " label " + std::to_string(k) + " " + shown.toStdString();
+                const std::vector<int> ink = inkColumns(board(), label(k));
+                ASSERT_FALSE(ink.empty()) << at;
+                int widest = 0;
+                for (size_t i = 1; i < ink.size(); ++i)
+                    widest = std::max(widest, ink[i] - ink[i - 1] - 1);
+                EXPECT_LE(widest, 3) << at << ": the figures read as one number";
+                // Over the digit: the label has the digit's place and width.
+                EXPECT_EQ(label(k)->x(), board().FareDigit(k)->x()) << at;
+                const double centre = (ink.front() + ink.back() + 1) / 2.0;
+                EXPECT_NEAR(centre, label(k)->width() / 2.0, 1.0) << at << ": centred";
+            }
+        }
+}

@@ -1,5 +1,6 @@
-// The gallery draws every case of both controls and writes its three sheets, each showing what
-// the controls draw: lit and unlit segments, LED dots in the name's and the prefix's colours.
+// The gallery draws every case of both controls and of the board's labels and writes its four
+// sheets, each showing what they draw: lit and unlit segments, LED dots in the name's and the
+// prefix's colours, the labels' green over the panel.
 #include "platform/VbColor.h"
 
 #include <QImage>
@@ -41,7 +42,7 @@ TEST(Gallery, SheetsShowWhatTheControlsDraw)
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
     constexpr uint32_t kLit = 0x0072D2F8, kUnlitDigit = 0x00969696, kUnlitFace = 0x00404040;
-    constexpr uint32_t kName = 0x0080C0FF, kPrefix = 0x0079B9FF;
+    constexpr uint32_t kName = 0x0080C0FF, kPrefix = 0x0079B9FF, kLabel = 0x00008000;
     struct Sheet {
         const char* file;
         std::initializer_list<uint32_t> colours;
@@ -51,6 +52,7 @@ TEST(Gallery, SheetsShowWhatTheControlsDraw)
         {"degit.png", {kLit, kUnlitDigit}, 20000},
         {"faces.png", {kLit, kUnlitFace}, 20000},
         {"chimei.png", {kName, kPrefix}, 2000},
+        {"labels.png", {kLabel, kLit}, 2000},
     };
     for (const Sheet& s : sheets) {
         const QImage img(dir.filePath(QLatin1String(s.file)));

@@ -1,8 +1,12 @@
-// The widget gallery: renders the segment digit control and the LED stop-name display in
-// their cases to PNG files, so that anyone can look at them.
+// The widget gallery: renders the segment digit control, the LED stop-name display and the
+// board's ticket-number labels in their cases to PNG files, so that anyone can look at them.
 //   tvn-gallery [output folder]   (default: gallery)
 #include "Sheet.h"
 
+#include "app/AppWindows.h"
+#include "app/Form1.h"
+#include "panel/LabelStyles.h"
+#include "panel/mdlModelPanel.h"
 #include "platform/Override.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -43,9 +47,10 @@ void degitSheet(const QString& dir)
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setFillZero(3); d.setValue(5); }));
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setShift(1); d.setValue(25); }));
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setZeroMode(-1); d.setValue(-1); }));
+            row.push_back(degit(style, size, [](Q_Degit& d) { d.setValue(2.5); }));
             row.push_back(degit(style, size, [](Q_Degit& d) { d.setKeta(10); d.setValue("-1234567890"); }));
             sheet.add(QStringLiteral("%1, DegitSize %2: lamp test, 0 (mode 0), 0 (mode 1), 12345, "
-                                     "5 fill 3, 25 shift 1, -1 (mode -1), 10 cells")
+                                     "5 fill 3, 25 shift 1, -1 (mode -1), 2.5, 10 cells")
                           .arg(QLatin1String(faces[style]))
                           .arg(size),
                       row, 2);
@@ -63,7 +68,7 @@ void faceSheet(const QString& dir)
             for (bool bold : {false, true}) {
                 platform::TextSurface s(QSize(1, 1), 0x00202020);
                 s.selectFont(QLatin1String(face), em, bold);
-                const QString text = QStringLiteral("0123456789- 8");
+                const QString text = QStringLiteral("0123456789-.E 8");
                 s.resize(QSize(s.textWidth(text), em));
                 s.clear();
                 s.drawText(0, -1, QString(text.size(), QLatin1Char('8')), 0x00404040);
@@ -136,6 +141,33 @@ void chimeiSheet(const QString& dir)
     sheet.save(dir + QStringLiteral("/chimei.png"));
 }
 
+// The board's three rows of labels over their digits, in every label style, with and without
+// leading zeros, on the built-in panel.
+void labelSheet(const QString& dir)
+{
+    AppWindows app;
+    Form1& board = app.form1();
+    board.setPicture(board.imgRes[0]);
+    int fare = 140;
+    for (Q_Degit* digit : board.FareDigits())
+        digit->setValue(fare += 10);
+    const QRect rows(44, 122, 552, 120);
+    Sheet sheet(QStringLiteral("Ticket-number labels over their digits: the 12 styles, without and with leading zeros"));
+    const auto texts = labelStyleListTexts();
+    for (int style = 0; style < kLabelStyleCount; ++style) {
+        std::vector<QImage> pictures;
+        for (int16_t zero : {int16_t{0}, int16_t{1}}) {
+            mdlModelPanel::SeirikenNumSet(board, static_cast<int16_t>(style), zero);
+            pictures.push_back(board.grab(rows).toImage());
+        }
+        sheet.add(QStringLiteral("style %1: %2").arg(style).arg(QString::fromStdString(texts[static_cast<size_t>(style)])),
+                  pictures);
+    }
+    mdlModelPanel::SeirikenNumSet(board, 0, 0);
+    sheet.add(QStringLiteral("style 0, the first row (x3)"), {board.grab(QRect(44, 122, 552, 42)).toImage()}, 3);
+    sheet.save(dir + QStringLiteral("/labels.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,6 +181,7 @@ int main(int argc, char** argv)
     degitSheet(dir);
     faceSheet(dir);
     chimeiSheet(dir);
-    std::printf("tvn-gallery: wrote degit.png, faces.png, chimei.png to %s\n", qPrintable(dir));
+    labelSheet(dir);
+    std::printf("tvn-gallery: wrote degit.png, faces.png, chimei.png, labels.png to %s\n", qPrintable(dir));
     return 0;
 }
