@@ -95,6 +95,10 @@ SdlSoundMixer::~SdlSoundMixer()
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // The library keeps connections to the message buses it asked for a real-time audio thread;
+    // they are closed only when the whole library is shut down.
+    if (openStarted_)
+        SDL_Quit();
 }
 
 void SdlSoundMixer::openDevice(int bufferFrames)
