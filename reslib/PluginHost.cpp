@@ -38,8 +38,12 @@ void Vemo4_SetCorpAddList(const std::string& path, QComboBox* list)
         const PluginRead r = loadTicketPlugin(path);
         if (!r.plugin || list == nullptr)
             return;
+        // The selection stays: an empty list would choose its first name by itself, and the ticket
+        // would print a company nobody picked.
+        const int kept = list->currentIndex();
         for (const std::string& name : r.plugin->companies)
             list->addItem(QString::fromStdString(name));
+        list->setCurrentIndex(kept);
     } catch (...) {
     }
 }

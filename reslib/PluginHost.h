@@ -19,7 +19,8 @@ int32_t Vemo4_GetPlgInfo(const std::string& path, PlgInfo& info);
 /// Puts the plug-in's notes into the text box.
 void Vemo4_SetPlgComment(const std::string& path, QPlainTextEdit* box);
 
-/// Adds the plug-in's company names, in order, to the drop-down list.
+/// Adds the plug-in's company names, in order, to the drop-down list; its selection stays as it was
+/// (none in a cleared list).
 void Vemo4_SetCorpAddList(const std::string& path, QComboBox* list);
 
 /// Draws the plug-in's ticket into the device from its top-left corner: the stop name, the date

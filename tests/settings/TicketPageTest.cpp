@@ -83,6 +83,7 @@ TEST_F(TicketPage, ChoosingAPluginFillsThePageTheCompanyListAndThePreviewSize)
                                          "停留所認識範囲 ---> 1 ～ 299", "社名切り替え:---> 可能"}));
     EXPECT_TRUE(dlg->txtPlginComment->toPlainText().startsWith(QStringLiteral("日付・時刻・系統番号")));
     EXPECT_EQ(companies(), (QStringList{"東西交通", "南北バス", "中央観光バス"}));
+    EXPECT_EQ(app->ctl().Combo1->currentIndex(), -1); // no company until the user picks one
     EXPECT_EQ(preview(), QSize(236, 116));
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
