@@ -1,7 +1,7 @@
 #pragma once
 // The companion library's ticket plug-in host: what a plug-in file can print, its notes, its
-// company names, and the ticket it draws. Every call reads the file afresh; a file that is not
-// a plug-in makes each call do nothing, and nothing here throws.
+// company names, and the ticket it draws. Every call looks at the file afresh and reads it again
+// when it changed; a file that is not a plug-in makes each call do nothing, and nothing here throws.
 #include "reslib/PlgInfo.h"
 
 #include <cstdint>
