@@ -1,12 +1,19 @@
 #include "app/AppWindows.h"
 
 #include "app/Form1.h"
+#include "assets/Assets.h"
 #include "platform/ExePath.h"
 #include "route/DataIo.h"
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"
 
-AppWindows::AppWindows() : data_(std::make_unique<DataIo>()) {}
+#include <QApplication>
+
+AppWindows::AppWindows() : data_(std::make_unique<DataIo>())
+{
+    // Every window and message box shows the icon the desktop's menu shows.
+    QApplication::setWindowIcon(programIcon());
+}
 
 AppWindows::~AppWindows()
 {

@@ -20,3 +20,12 @@ QImage builtInPanel()
     initAssets();
     return QImage(kPanelPath);
 }
+
+QIcon programIcon()
+{
+    initAssets();
+    QIcon icon;
+    for (const int size : {32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/icon/tvn-30-%1.png").arg(size), QSize(size, size));
+    return icon;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Pictures compiled into the program.
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -11,3 +12,6 @@ void initAssets();
 
 /// The built-in panel picture (registers the resources first).
 QImage builtInPanel();
+
+/// The program's icon at every size it is drawn at (tools/iconart).
+QIcon programIcon();

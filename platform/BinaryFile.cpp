@@ -88,10 +88,14 @@ BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb",
     std::setvbuf(f_, buffer_.get(), _IOFBF, kBufferSize);
 }
 
+BinaryReader::BinaryReader(std::string_view bytes) : inMemory_(true), bytes_(bytes) {}
+
 BinaryReader::~BinaryReader() { close(); }
 
 void BinaryReader::close()
 {
+    inMemory_ = false;
+    bytes_ = {};
     if (f_) {
         std::fclose(f_);
         f_ = nullptr;
@@ -100,6 +104,17 @@ void BinaryReader::close()
 
 bool BinaryReader::read(void* dst, size_t n)
 {
+    if (inMemory_ && !failed_) {
+        if (bytes_.size() < n) {
+            failed_ = true;
+            failError_ = err::InputPastEnd;
+            return false;
+        }
+        if (n)
+            std::memcpy(dst, bytes_.data(), n);
+        bytes_.remove_prefix(n);
+        return true;
+    }
     if (failed_ || !f_) {
         failed_ = true;
         if (!failError_) failError_ = err::InputPastEnd;
@@ -118,6 +133,8 @@ bool BinaryReader::read(void* dst, size_t n)
 
 bool BinaryReader::atEnd()
 {
+    if (inMemory_)
+        return !failed_ && bytes_.empty();
     if (failed_ || !f_)
         return false;
     const int c = std::fgetc(f_);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ class BinaryReader {
 public:
     /// Opens for byte-wise reading; throws AppError on failure.
     explicit BinaryReader(const std::string& path);
+    /// Reads the bytes of a file held in memory, which the caller keeps alive meanwhile.
+    explicit BinaryReader(std::string_view bytes);
     ~BinaryReader();
     BinaryReader(const BinaryReader&) = delete;
     BinaryReader& operator=(const BinaryReader&) = delete;
@@ -40,6 +43,8 @@ public:
 private:
     std::unique_ptr<char[]> buffer_; // before f_: the stream uses it until it is closed
     std::FILE* f_ = nullptr;
+    bool inMemory_ = false;
+    std::string_view bytes_; // what is left to read, in memory
     bool failed_ = false;
     int failError_ = 0;
 };

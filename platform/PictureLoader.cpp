@@ -51,8 +51,15 @@ Picture loadWithQt(const std::string& path)
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(err::PathFileAccess);
+    return readPicture(file);
+}
+
+} // namespace
+
+Picture readPicture(QIODevice& device)
+{
     try {
-        QImageReader reader(&file);
+        QImageReader reader(&device);
         reader.setDecideFormatFromContent(true); // a picture is known by its content, not its name
         if (!reader.canRead())
             throw AppError(readerErrorNumber(reader.error()));
@@ -69,8 +76,6 @@ Picture loadWithQt(const std::string& path)
         throw AppError(err::OutOfMemory);
     }
 }
-
-} // namespace
 
 Picture LoadPicture(const std::string& path)
 {

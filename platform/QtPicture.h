@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class QIODevice;
+
 namespace platform {
 
 struct Picture::Pixels {
@@ -21,5 +23,9 @@ inline Picture fromImage(const QImage& image)
 {
     return Picture(std::make_shared<const Picture::Pixels>(Picture::Pixels{image}));
 }
+
+/// Reads a picture from an open device, as LoadPicture reads a file; throws AppError 481 for no
+/// usable picture, 57 for a device error, 7 for a picture too large to hold.
+Picture readPicture(QIODevice& device);
 
 } // namespace platform

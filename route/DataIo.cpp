@@ -78,6 +78,11 @@ FareLoad DataIo::LoadFareFile(const std::string& path)
 {
     platform::testOpenForReading(path);
     platform::BinaryReader in(path);
+    return LoadFareData(in);
+}
+
+FareLoad DataIo::LoadFareData(platform::BinaryReader& in)
+{
     // A file without a single byte reads as the count 0, as a byte-wise read of a count at
     // the end of a file gives; a file that ends inside its count is short.
     int16_t n = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+namespace platform { class BinaryReader; }
+
 /// What a fare cell is set from: a text or a number.
 using FareCellValue = std::variant<std::string, double>;
 
@@ -38,6 +40,9 @@ public:
     /// (the table then stays as it was); returns a refusal for an empty file or a start
     /// section beyond the data.
     FareLoad LoadFareFile(const std::string& path);
+
+    /// Reads a fare file's contents from `in` (a file, or bytes in memory), as LoadFareFile does.
+    FareLoad LoadFareData(platform::BinaryReader& in);
 
     int16_t RowCount = 0;
     int16_t CurrentRow = 1;

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
+#include "settings/OptionControls.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -73,7 +74,7 @@ frmOption::frmOption(AppWindows& app)
     buildTicketPage();
 
     Option1[0]->setChecked(true);
-    Frame1[0]->raise();
+    showInFront(Frame1, 0);
 }
 
 frmOption::~frmOption() = default;
@@ -120,7 +121,7 @@ void frmOption::Option1_Click(int index)
     if (index < 0 || index > 5)
         return;
     Option1[static_cast<size_t>(index)]->setChecked(true);
-    Frame1[static_cast<size_t>(index)]->raise();
+    showInFront(Frame1, static_cast<size_t>(index));
 }
 
 void frmOption::Command4_Click()

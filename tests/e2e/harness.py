@@ -12,18 +12,22 @@ from Xlib.ext import xtest
 
 
 class Session:
-    def __init__(self, exe, cwd=None, width=1280, height=800):
+    def __init__(self, exe, cwd=None, width=1280, height=800, in_place=False):
         self.tmp = tempfile.TemporaryDirectory(prefix="tvn-e2e-")
         self.cwd = cwd or self.tmp.name
         # The program keeps its settings file beside itself: each session runs its own link (or
         # copy) of it, so that no test reads another's settings or leaves a file in the build.
-        self.bin = os.path.join(self.tmp.name, "bin")
-        os.mkdir(self.bin)
-        self.exe = os.path.join(self.bin, os.path.basename(exe))
-        try:
-            os.link(exe, self.exe)
-        except OSError:
-            shutil.copy2(exe, self.exe)
+        # An installed program is run where it was installed.
+        if in_place:
+            self.exe = exe
+        else:
+            self.bin = os.path.join(self.tmp.name, "bin")
+            os.mkdir(self.bin)
+            self.exe = os.path.join(self.bin, os.path.basename(exe))
+            try:
+                os.link(exe, self.exe)
+            except OSError:
+                shutil.copy2(exe, self.exe)
         self.settings_file = os.path.splitext(self.exe)[0] + ".in4"
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -43,14 +47,18 @@ class Session:
         self.root = self.d.screen().root
         self.app = None
 
-    def start(self, *args, env_extra=None):
+    def start(self, *args, env_extra=None, user=None):
+        """Starts the program; with `user` (a uid and gid), as that user. A value of None in
+        env_extra takes the variable out."""
         env = dict(os.environ)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
         env.update(env_extra or {})
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.update(env_extra or {})
-        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env)
+        env = {k: v for k, v in env.items() if v is not None}
+        ids = {"user": user[0], "group": user[1], "extra_groups": []} if user else {}
+        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env, **ids)
         return self.app
 
     def close(self):
@@ -124,8 +132,11 @@ class Session:
             self.d.sync()
             time.sleep(0.06)
 
-    def drag(self, x0, y0, x1, y1, steps=10):
-        """Presses the left button at (x0, y0), moves to (x1, y1) and lets go."""
+    def drag(self, x0, y0, x1, y1, steps=10, hold_until=None, timeout=10.0):
+        """Presses the left button at (x0, y0), moves to (x1, y1) and lets go. With hold_until,
+        the button stays down until it returns true (or the timeout passes): a program that
+        falls behind on a loaded machine handles the moves after a quick release, and a late
+        press must not start a drag."""
         xtest.fake_input(self.d, X.MotionNotify, x=x0, y=y0)
         self.d.sync()
         time.sleep(0.05)
@@ -136,6 +147,10 @@ class Session:
             xtest.fake_input(self.d, X.MotionNotify, x=x0 + (x1 - x0) * i // steps, y=y0 + (y1 - y0) * i // steps)
             self.d.sync()
         time.sleep(0.05)
+        if hold_until is not None:
+            end = time.time() + timeout
+            while not hold_until() and time.time() < end:
+                time.sleep(0.05)
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
         time.sleep(0.1)

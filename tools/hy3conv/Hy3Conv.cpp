@@ -46,28 +46,37 @@ void toCsv(const std::string& in, const std::string& outPath, std::ostream& err)
 
 std::vector<FareRow> readHy3(const std::string& path, size_t& trailingBytes)
 {
-    std::vector<FareRow> rows;
     try {
         platform::BinaryReader in(path);
+        return readHy3(in, path, trailingBytes);
+    } catch (const platform::AppError& ex) {
+        throw FileError("cannot read " + path + ": " + ex.description());
+    }
+}
+
+std::vector<FareRow> readHy3(platform::BinaryReader& in, const std::string& name, size_t& trailingBytes)
+{
+    std::vector<FareRow> rows;
+    try {
         int16_t n = 0;
         if (!in.readInt16(n))
-            throw FileError(path + ": no record count");
+            throw FileError(name + ": no record count");
         if (n < 0 || n > kTableRows)
-            throw FileError(path + ": the record count " + std::to_string(n) + " is outside 0 to 301");
+            throw FileError(name + ": the record count " + std::to_string(n) + " is outside 0 to 301");
         for (int e = 1; e <= n; ++e) {
             try {
                 rows.push_back(std::move(readFareRecords(in, 1).front()));
             } catch (const platform::AppError& ex) {
-                throw FileError(path + ": record " + std::to_string(e) + ": " + ex.description());
+                throw FileError(name + ": record " + std::to_string(e) + ": " + ex.description());
             }
             if (rows.back().StopName.find(kReplacementChar) != std::string::npos)
-                throw FileError(path + ": record " + std::to_string(e) + ": the stop name is not valid Shift-JIS");
+                throw FileError(name + ": record " + std::to_string(e) + ": the stop name is not valid Shift-JIS");
         }
         trailingBytes = 0;
         char c;
         while (in.read(&c, 1)) ++trailingBytes;
     } catch (const platform::AppError& ex) {
-        throw FileError("cannot read " + path + ": " + ex.description());
+        throw FileError("cannot read " + name + ": " + ex.description());
     }
     return rows;
 }

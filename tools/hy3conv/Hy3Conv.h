@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace platform { class BinaryReader; }
+
 namespace farecsv {
 
 /// Exit codes of the command.
@@ -17,6 +19,9 @@ inline constexpr int kExitUsage = 2;
 /// cannot be opened, a negative count or one above 301, a record cut short, or a name that
 /// is not valid Shift-JIS. Bytes after the last record are counted in `trailingBytes`.
 std::vector<FareRow> readHy3(const std::string& path, size_t& trailingBytes);
+
+/// The same from a reader of the file's bytes; `name` names the file in the messages.
+std::vector<FareRow> readHy3(platform::BinaryReader& in, const std::string& name, size_t& trailingBytes);
 
 /// Runs the command on its arguments (without the program name); writes the output file only
 /// when the whole conversion succeeded. Messages go to `err`; returns the exit code.

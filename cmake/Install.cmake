@@ -1,0 +1,56 @@
+# What `cmake --install` puts in a prefix, and the Debian package CPack makes of it:
+#   bin/                      the program and the two tools for writing one's own files
+#   share/tvn-30/samples/     sample routes, announcement files, chimes and ticket plug-ins
+#   share/applications/       the desktop entry, which starts the program in the samples folder
+#   share/icons/hicolor/      the icon at every size it is drawn at
+#   share/metainfo/           the metadata software centres read
+#   share/doc/tvn-30/         the README and the pages on writing one's own files
+include(GNUInstallDirs)
+
+set(TVN_APP_ID org.tovanel.tvn30)
+set(TVN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tvn-30)
+
+install(TARGETS TVN-30 hy3conv tvn-plgcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${TVN_DATA_DIR}/samples)
+
+foreach(size IN ITEMS 32 48 64 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/tvn-30-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TVN_APP_ID}.png)
+endforeach()
+
+configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/${TVN_APP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/desktop/${TVN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/${TVN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The desktop entry names the program and the samples by their full paths, which only the
+# install knows (`--prefix` may differ from the configured one): it is written there.
+install(CODE "
+  set(TVN_APP_ID ${TVN_APP_ID})
+  set(TVN_TEMPLATE \"${CMAKE_SOURCE_DIR}/assets/desktop/${TVN_APP_ID}.desktop.in\")
+  set(TVN_BIN_DIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(TVN_SAMPLES_DIR \"${TVN_DATA_DIR}/samples\")
+  set(TVN_APPS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/WriteDesktopEntry.cmake\")
+")
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tvn-30)
+if(EXISTS ${CMAKE_SOURCE_DIR}/docs)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tvn-30)
+endif()
+
+set(CPACK_PACKAGE_NAME tvn-30)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fare board simulator of a route bus with numbered boarding tickets")
+set(CPACK_PACKAGE_DESCRIPTION
+  "At every stop the board shows, under each ticket number, the fare its holder pays there. Comes with sample routes, announcement files and ticket plug-ins, and the tools to write one's own.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tovanel developers <tovanel@example.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries come from the binaries; what the program finds at run time is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+include(CPack)
