@@ -89,7 +89,7 @@ reslib::CustColorBlock& CustColors() { return Records().CustColors; }
 
 void LoadSettings(AppWindows& app)
 {
-    const std::string path = settings::settingsFileToRead();
+    const std::string path = settingsFileToRead();
     if (path.empty())
         return;
     std::string bytes;
@@ -103,7 +103,7 @@ void LoadSettings(AppWindows& app)
         return;
     }
     // The whole file first: a file that cannot be read pushes nothing.
-    if (!reported([&] { Records() = settings::decodeSettings(bytes); }))
+    if (!reported([&] { Records() = decodeSettings(bytes); }))
         return;
 
     const SettingsData& d = Records();
@@ -129,8 +129,8 @@ void SaveSettings(AppWindows& app)
         d.CtrlData = app.ctl().GetCtrlDataInfo();
         d.Form = board.GetFormInfo();
 
-        const std::string bytes = settings::encodeSettings(d);
-        const std::string path = settings::settingsFileToWrite();
+        const std::string bytes = encodeSettings(d);
+        const std::string path = settingsFileToWrite();
         if (path.empty())
             throw AppError(err::PathNotFound);
         platform::makeFolders(std::filesystem::path(path).parent_path().string());
