@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using platform::VoiceDialog;
@@ -90,6 +91,27 @@ TEST(VoiceDialog, OkKeepsTheValuesInTheEnginesFileAndCancelDropsThem)
     EXPECT_EQ(stored.pitch, 80);
     EXPECT_EQ(stored.volume, 60);
     EXPECT_EQ(platform::JapaneseSpeechEngine::create(o)->voiceParams(), stored);
+}
+
+TEST(VoiceDialog, ClosingItLeavesAnAnnouncementItDidNotCutOff)
+{
+    testing_support::TempDir dir;
+    testing_support::PullingMixer mixer;
+    platform::JapaneseSpeechOptions o;
+    o.settingsFile = dir.file("voice.ini");
+    auto engine = platform::JapaneseSpeechEngine::create(o);
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->speak("次は、市役所前です。お降りの方はお知らせください。"));
+    const std::shared_ptr<platform::PcmStream> announcement = mixer.voice();
+    ASSERT_TRUE(announcement);
+
+    onDialog([](VoiceDialog& d) { d.cmdCancel->click(); });
+    ASSERT_TRUE(engine->showVoiceDialog(nullptr, "音声の調節"));
+    onDialog([](VoiceDialog& d) { d.cmdOk->click(); });
+    ASSERT_TRUE(engine->showVoiceDialog(nullptr, "音声の調節"));
+    EXPECT_EQ(mixer.voice(), announcement) << "the dialog cut off what it had not started";
+    EXPECT_EQ(std::count(mixer.calls.begin(), mixer.calls.end(), "voice stop"), 0);
+    ASSERT_TRUE(engine->stop());
 }
 
 TEST(VoiceSettings, ValuesOutOfRangeOrMissingFallBack)
