@@ -6,8 +6,9 @@
 // beside its audio length and the time the same device takes for a stream of that length made
 // in advance). Hostile entries: the call that speaks a 4 MiB entry returns within 5 ms; the
 // reading of the longest text spoken, with a user's table of the longest surfaces, takes at
-// most 50 ms; reading 4 MiB of kanji with no pause mark adds at most 64 MB to the peak memory.
-// The program exits non-zero when the worst case misses a budget.
+// most 50 ms; reading 4 MiB of kanji with no pause mark adds at most 64 MB to the peak memory;
+// a reading file of 1 MiB (the largest read) loads within 250 ms at route setting. The program
+// exits non-zero when the worst case misses a budget.
 #include "platform/JapaneseSpeechEngine.h"
 #include "platform/KanaReader.h"
 #include "platform/Override.h"
@@ -37,6 +38,7 @@ constexpr double kWakeupsPerSecondBudget = 20;
 constexpr double kHugeSpeakBudget = 0.005;
 constexpr double kLongestReadingBudget = 0.050;
 constexpr double kHugeReadingMemoryBudget = 64.0; // MB
+constexpr double kReadingFileBudget = 0.250;
 constexpr const char* kAnnouncement = "次は、市役所前です。お降りの方はお知らせ"; // 20 characters
 
 using Clock = std::chrono::steady_clock;
@@ -48,6 +50,7 @@ double g_worstWakeups = 0;
 double g_worstHugeSpeak = 0;
 double g_worstLongestReading = 0;
 double g_hugeReadingMemory = 0;
+double g_worstReadingFile = 0;
 
 // 4 MiB of kanji with no pause mark, as a quoted text spanning a whole announcement file.
 std::string hugeEntry()
@@ -249,6 +252,38 @@ void BM_ReadLongestEntry(benchmark::State& state)
 }
 BENCHMARK(BM_ReadLongestEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Lines of surfaces as long as allowed, as many as the largest file read holds.
+void BM_LoadBigReadingFile(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    std::string file;
+    const char* kanji[] = {"駅", "前", "町", "丁", "目", "山", "川", "橋", "田", "上"};
+    for (std::size_t n = 0; file.size() < (std::size_t{1} << 20) - 200; ++n) {
+        std::string surface;
+        for (std::size_t k = n, i = 0; i < platform::kMaxUserSurfaceChars; ++i, k /= 3)
+            surface += kanji[k % 10];
+        file += surface + ",エキマエ\r\n";
+    }
+    const std::string path = s.dir.file("yomi.csv");
+    std::ofstream(path, std::ios::binary) << file;
+    double worst = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        s.engine->loadUserReadings(path);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    s.engine->loadUserReadings(s.dir.file("none.csv"));
+    state.counters["worst_ms"] = worst * 1000.0;
+    g_worstReadingFile = std::max(g_worstReadingFile, worst);
+}
+BENCHMARK(BM_LoadBigReadingFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_FirstSampleAfterSpeak(benchmark::State& state)
 {
     Setup& s = setup();
@@ -358,6 +393,11 @@ int main(int argc, char** argv)
     if (g_hugeReadingMemory > kHugeReadingMemoryBudget) {
         std::fprintf(stderr, "budget missed: reading 4 MiB of kanji took %.0f MB more (budget %.0f MB)\n",
                      g_hugeReadingMemory, kHugeReadingMemoryBudget);
+        ++missed;
+    }
+    if (g_worstReadingFile > kReadingFileBudget) {
+        std::fprintf(stderr, "budget missed: a 1 MiB reading file loaded in %.0f ms (budget %.0f ms)\n",
+                     g_worstReadingFile * 1000, kReadingFileBudget * 1000);
         ++missed;
     }
     return missed == 0 ? 0 : 1;
