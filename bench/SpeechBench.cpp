@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -179,6 +180,21 @@ Setup& setup()
     return s;
 }
 
+// Times fn once an iteration; the worst time, in seconds.
+double worstOf(benchmark::State& state, const std::function<void()>& fn)
+{
+    double worst = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        fn();
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000.0;
+    return worst;
+}
+
 // First, while the peak memory is still the start-up's.
 void BM_ReadHugeEntry(benchmark::State& state)
 {
@@ -206,18 +222,9 @@ void BM_SpeakHugeEntry(benchmark::State& state)
         return;
     }
     const std::string text = hugeEntry();
-    double worst = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        s.engine->speak(text);
-        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        worst = std::max(worst, seconds);
-        state.SetIterationTime(seconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // Each call finds the one before still being read or spoken.
+    g_worstHugeSpeak = std::max(g_worstHugeSpeak, worstOf(state, [&] { s.engine->speak(text); }));
     s.engine->stop();
-    state.counters["worst_ms"] = worst * 1000.0;
-    g_worstHugeSpeak = std::max(g_worstHugeSpeak, worst);
 }
 BENCHMARK(BM_SpeakHugeEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -239,16 +246,8 @@ void BM_ReadLongestEntry(benchmark::State& state)
     for (const char* last : {"字", "語", "文", "方", "和"})
         table.push_back({surface + last, "カン"});
     reader->setUserReadings(table);
-    double worst = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(reader->read(text));
-        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        worst = std::max(worst, seconds);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["worst_ms"] = worst * 1000.0;
-    g_worstLongestReading = std::max(g_worstLongestReading, worst);
+    g_worstLongestReading =
+        std::max(g_worstLongestReading, worstOf(state, [&] { benchmark::DoNotOptimize(reader->read(text)); }));
 }
 BENCHMARK(BM_ReadLongestEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -270,17 +269,8 @@ void BM_LoadBigReadingFile(benchmark::State& state)
     }
     const std::string path = s.dir.file("yomi.csv");
     std::ofstream(path, std::ios::binary) << file;
-    double worst = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        s.engine->loadUserReadings(path);
-        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        worst = std::max(worst, seconds);
-        state.SetIterationTime(seconds);
-    }
+    g_worstReadingFile = std::max(g_worstReadingFile, worstOf(state, [&] { s.engine->loadUserReadings(path); }));
     s.engine->loadUserReadings(s.dir.file("none.csv"));
-    state.counters["worst_ms"] = worst * 1000.0;
-    g_worstReadingFile = std::max(g_worstReadingFile, worst);
 }
 BENCHMARK(BM_LoadBigReadingFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

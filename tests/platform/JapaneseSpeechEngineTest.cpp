@@ -142,13 +142,10 @@ TEST_F(SpeechEngineTest, AHugeEntryIsSpokenFromItsStart)
     ASSERT_TRUE(engine->stop());
 }
 
-TEST(SpeechEngineWithoutDevice, AVoiceTheMixerCannotTakeEndsAtOnce)
+TEST_F(SpeechEngineTest, AVoiceTheMixerCannotTakeEndsAtOnce)
 {
-    testing_support::TempDir dir;
-    testing_support::FakeSoundMixer mixer; // takes no voice stream, as a mixer without a device
-    platform::JapaneseSpeechOptions o;
-    o.settingsFile = dir.file("voice.ini");
-    auto engine = JapaneseSpeechEngine::create(o);
+    testing_support::FakeSoundMixer noDevice; // takes no voice stream, as a mixer without a device
+    auto engine = make();
     ASSERT_TRUE(engine);
     ASSERT_TRUE(engine->speak(kLong));
     EXPECT_EQ(stateOnceSettled(*engine), SpeechEngine::kIdle) << "the voice speaks on into nothing";
