@@ -107,7 +107,7 @@ void frmCtl::buildSideControls()
     const int bx[3] = {5, 41, 76};
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = pushLike(Frame2, indexedName("Option4", i), QString::fromUtf8(captions[i]), bx[i], 22, 34, 22);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(platform::fromVbColor(colours[i]).name()));
+        b->setStyleSheet(platform::captionColourRule(QStringLiteral("QPushButton"), colours[i]));
         backlight->addButton(b, i);
         Option4[static_cast<size_t>(i)] = b;
     }
@@ -147,10 +147,12 @@ void frmCtl::buildSideControls()
     }
     Check2 = platform::makeControl<QCheckBox>(Frame6, QStringLiteral("Check2"), QStringLiteral("深夜料金"),
                                               {7, 75, 101, 18}, QStringLiteral("深夜料金"));
-    Check2->setStyleSheet(QStringLiteral(
-        "QCheckBox { background-color: #000080; color: #ffffc0; }"
-        "QCheckBox::indicator { width: 11px; height: 11px; background: white; border: 1px solid #808080; }"
-        "QCheckBox::indicator:checked { background: black; border: 3px solid white; }"));
+    Check2->setStyleSheet(
+        QStringLiteral(
+            "QCheckBox { background-color: #000080; }"
+            "QCheckBox::indicator { width: 11px; height: 11px; background: white; border: 1px solid #808080; }"
+            "QCheckBox::indicator:checked { background: black; border: 3px solid white; }")
+        + platform::captionColourRule(QStringLiteral("QCheckBox"), rgb(255, 255, 192)));
     Check2->setAutoFillBackground(true);
 
     Command4 = platform::makeControl<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("設定..."),

@@ -63,8 +63,9 @@ QListWidget* makeDigitList(QWidget* parent, const QString& name, int x, int y, i
     list->setLineWidth(1);
     QPalette pal = list->palette();
     pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
-    list->setPalette(pal);
+    pal.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    list->setPalette(pal); // disabled, the digits grey as any list's do
     for (int d = 0; d <= 9; ++d) {
         auto* item = new QListWidgetItem(QString::number(d), list);
         item->setSizeHint(QSize(w, 19));

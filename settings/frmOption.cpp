@@ -26,14 +26,11 @@ const char* const kPageCaptions[6] = {"運賃データと放送用データ", "�
                                       "停名の設定", "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
                                       "整理券プレビュー"};
 
-// The dialog's grey behind frames and labels; text boxes and lists keep their white, and
-// greyed-out captions stay readable on the grey.
+// The dialog's grey behind frames and labels; text boxes and lists keep their white.
 void setDialogPalette(QWidget* w)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
