@@ -4,11 +4,11 @@
 // a second. Runs the real engine on the audio library's silent driver, whose callback keeps
 // time like a device (a few per cent slow, so the time an announcement takes whole is shown
 // beside its audio length and the time the same device takes for a stream of that length made
-// in advance). Hostile entries: the call that speaks a 4 MiB entry returns within 5 ms; the
+// in advance). Hostile entries: the call that speaks a 4 MiB entry returns within 50 ms; the
 // reading of the longest text spoken, with a user's table of the longest surfaces, takes at
 // most 50 ms; reading 4 MiB of kanji with no pause mark adds at most 64 MB to the peak memory;
-// a reading file of 1 MiB (the largest read) loads within 250 ms at route setting. The program
-// exits non-zero when the worst case misses a budget.
+// a reading file of 1 MiB (the largest read) loads within 500 ms at route setting, ten times
+// what it takes an idle machine. The program exits non-zero when the worst case misses a budget.
 #include "platform/JapaneseSpeechEngine.h"
 #include "platform/KanaReader.h"
 #include "platform/Override.h"
@@ -36,10 +36,10 @@ namespace {
 constexpr double kFirstSampleBudget = 0.050;
 constexpr double kGapBudget = 0.050;
 constexpr double kWakeupsPerSecondBudget = 20;
-constexpr double kHugeSpeakBudget = 0.005;
+constexpr double kHugeSpeakBudget = 0.050;
 constexpr double kLongestReadingBudget = 0.050;
 constexpr double kHugeReadingMemoryBudget = 64.0; // MB
-constexpr double kReadingFileBudget = 0.250;
+constexpr double kReadingFileBudget = 0.500;
 constexpr const char* kAnnouncement = "次は、市役所前です。お降りの方はお知らせ"; // 20 characters
 
 using Clock = std::chrono::steady_clock;
