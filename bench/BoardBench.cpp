@@ -1,8 +1,9 @@
 // Budgets of the board in operation: one presentation (a row with all 30 fares and an
 // eight-character stop name) within 2 ms, an eighth of a 60 Hz frame, and one step forward
 // with no sound; the richest sample ticket plug-in (two barcodes) drawn within 2 ms, so that a
-// presentation with the ticket preview on stays within 4 ms. Medians per call; the program
-// exits non-zero when a budget is missed.
+// presentation with the ticket preview on stays within 4 ms, also when the plug-in file is as
+// large as a plug-in may be. Medians per call; the program exits non-zero when a budget is
+// missed.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
 #include "platform/Override.h"
@@ -16,11 +17,14 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -34,7 +38,7 @@ public:
 int missed = 0;
 // The benchmark library runs each function several times while it finds the iteration
 // count; only the last, longest run is judged.
-double lastPresentationMs = 0, lastStepMs = 0, lastTicketMs = 0, lastPreviewMs = 0;
+double lastPresentationMs = 0, lastStepMs = 0, lastTicketMs = 0, lastPreviewMs = 0, lastLargePreviewMs = 0;
 const std::string kTicketPlugin = std::string(TVN_SOURCE_DIR) + "/samples/plugins/barcode.4SP";
 
 // A 301-row route whose every row has 30 fares and an eight-character name.
@@ -114,22 +118,41 @@ void BM_DrawSeiriken(benchmark::State& state)
 }
 BENCHMARK(BM_DrawSeiriken)->Unit(benchmark::kMicrosecond);
 
-void BM_DispDataWithPreview(benchmark::State& state)
+// A presentation with the preview of `plugin`, every row in turn.
+double presentWithPreview(benchmark::State& state, const std::string& plugin)
 {
     AppWindows app;
     fillRoute(app.data());
     app.data().RouteText = "120";
     app.form1().show();
     app.option().chkUseSeiriPrev->setChecked(true);
-    app.option().txtSeiriPlgDir->setText(QString::fromStdString(kTicketPlugin));
-    app.option().SetPlgin(kTicketPlugin);
+    app.option().txtSeiriPlgDir->setText(QString::fromStdString(plugin));
+    app.option().SetPlgin(plugin);
     int16_t row = 2;
-    lastPreviewMs = medianMs(state, [&] {
+    return medianMs(state, [&] {
         app.ctl().DispData(row);
         row = static_cast<int16_t>(row % 298 + 2);
     });
 }
+
+void BM_DispDataWithPreview(benchmark::State& state) { lastPreviewMs = presentWithPreview(state, kTicketPlugin); }
 BENCHMARK(BM_DispDataWithPreview)->Unit(benchmark::kMicrosecond);
+
+// The richest sample padded to the largest file a plug-in may be (1 MB) with the shortest
+// remark lines, the most lines a file can have.
+void BM_DispDataWithLargePlugin(benchmark::State& state)
+{
+    const QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("large.4SP")).toStdString();
+    std::ifstream in(kTicketPlugin, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string remark = ";\n";
+    while (bytes.size() + remark.size() <= 1024 * 1024)
+        bytes += remark;
+    std::ofstream(path, std::ios::binary) << bytes;
+    lastLargePreviewMs = presentWithPreview(state, path);
+}
+BENCHMARK(BM_DispDataWithLargePlugin)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -146,5 +169,6 @@ int main(int argc, char** argv)
     check(lastStepMs, 2.0, "step forward");
     check(lastTicketMs, 2.0, "ticket drawing");
     check(lastPreviewMs, 4.0, "presentation with the ticket preview");
+    check(lastLargePreviewMs, 4.0, "presentation with the ticket preview of a 1 MB plug-in");
     return missed ? 1 : 0;
 }

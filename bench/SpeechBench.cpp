@@ -1,11 +1,16 @@
 // Speech budgets: a 20-character announcement is heard within 50 ms of the call that speaks
 // it, and once heard it plays on with gaps of at most 50 ms in all, where the device asked
-// for sound the synthesiser had not made yet. Runs the real engine on the audio library's
-// silent driver, whose callback keeps time like a device (a few per cent slow, so the time an
-// announcement takes whole is shown beside its audio length and the time the same device
-// takes for a stream of that length made in advance). The program exits non-zero when the
-// worst announcement misses a budget.
+// for sound the synthesiser had not made yet, waking the synthesiser's thread at most 20 times
+// a second. Runs the real engine on the audio library's silent driver, whose callback keeps
+// time like a device (a few per cent slow, so the time an announcement takes whole is shown
+// beside its audio length and the time the same device takes for a stream of that length made
+// in advance). Hostile entries: the call that speaks a 4 MiB entry returns within 50 ms; the
+// reading of the longest text spoken, with a user's table of the longest surfaces, takes at
+// most 50 ms; reading 4 MiB of kanji with no pause mark adds at most 64 MB to the peak memory;
+// a reading file of 1 MiB (the largest read) loads within 500 ms at route setting, ten times
+// what it takes an idle machine. The program exits non-zero when the worst case misses a budget.
 #include "platform/JapaneseSpeechEngine.h"
+#include "platform/KanaReader.h"
 #include "platform/Override.h"
 #include "platform/SdlSoundMixer.h"
 #include "platform/Services.h"
@@ -21,12 +26,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <thread>
 
 namespace {
 
 constexpr double kFirstSampleBudget = 0.050;
 constexpr double kGapBudget = 0.050;
+constexpr double kWakeupsPerSecondBudget = 20;
+constexpr double kHugeSpeakBudget = 0.050;
+constexpr double kLongestReadingBudget = 0.050;
+constexpr double kHugeReadingMemoryBudget = 64.0; // MB
+constexpr double kReadingFileBudget = 0.500;
 constexpr const char* kAnnouncement = "次は、市役所前です。お降りの方はお知らせ"; // 20 characters
 
 using Clock = std::chrono::steady_clock;
@@ -34,6 +47,31 @@ using Clock = std::chrono::steady_clock;
 double g_worstFirst = 0;
 double g_worstGap = 0;
 double g_audioSeconds = 0;
+double g_worstWakeups = 0;
+double g_worstHugeSpeak = 0;
+double g_worstLongestReading = 0;
+double g_hugeReadingMemory = 0;
+double g_worstReadingFile = 0;
+
+// 4 MiB of kanji with no pause mark, as a quoted text spanning a whole announcement file.
+std::string hugeEntry()
+{
+    std::string text;
+    while (text.size() < (std::size_t{4} << 20))
+        text += "漢字";
+    return text;
+}
+
+// The peak resident memory so far, in MB.
+double peakResidentMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
 
 std::unique_ptr<platform::JapaneseSpeechEngine> makeEngine(const testing_support::TempDir& dir)
 {
@@ -66,6 +104,11 @@ public:
         return n;
     }
     bool finished() const override { return inner_->finished(); }
+    /// The engine's stream inside, if it is a synthesised voice.
+    std::shared_ptr<platform::VoiceStream> voice() const
+    {
+        return std::dynamic_pointer_cast<platform::VoiceStream>(inner_);
+    }
     std::atomic<std::size_t> gapFrames{0};
 
 private:
@@ -137,6 +180,100 @@ Setup& setup()
     return s;
 }
 
+// Times fn once an iteration; the worst time, in seconds.
+double worstOf(benchmark::State& state, const std::function<void()>& fn)
+{
+    double worst = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        fn();
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000.0;
+    return worst;
+}
+
+// First, while the peak memory is still the start-up's.
+void BM_ReadHugeEntry(benchmark::State& state)
+{
+    const auto reader = platform::KanaReader::open();
+    if (!reader) {
+        state.SkipWithError("no dictionary");
+        return;
+    }
+    const std::string text = hugeEntry();
+    const double before = peakResidentMb();
+    std::size_t kana = 0;
+    for (auto _ : state)
+        kana = reader->read(text).size();
+    g_hugeReadingMemory = peakResidentMb() - before;
+    state.counters["kana_bytes"] = static_cast<double>(kana);
+    state.counters["peak_growth_MB"] = g_hugeReadingMemory;
+}
+BENCHMARK(BM_ReadHugeEntry)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SpeakHugeEntry(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    const std::string text = hugeEntry();
+    // Each call finds the one before still being read or spoken.
+    g_worstHugeSpeak = std::max(g_worstHugeSpeak, worstOf(state, [&] { s.engine->speak(text); }));
+    s.engine->stop();
+}
+BENCHMARK(BM_SpeakHugeEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The longest text spoken, against a user's table whose surfaces are as long as allowed and
+// begin like the text at every character.
+void BM_ReadLongestEntry(benchmark::State& state)
+{
+    const auto reader = platform::KanaReader::open();
+    if (!reader) {
+        state.SkipWithError("no dictionary");
+        return;
+    }
+    std::string text, surface;
+    for (std::size_t i = 0; i < platform::JapaneseSpeechEngine::kMaxSpokenChars; ++i)
+        text += "漢";
+    std::vector<platform::Reading> table;
+    for (std::size_t i = 0; i + 1 < platform::kMaxUserSurfaceChars; ++i)
+        surface += "漢";
+    for (const char* last : {"字", "語", "文", "方", "和"})
+        table.push_back({surface + last, "カン"});
+    reader->setUserReadings(table);
+    g_worstLongestReading =
+        std::max(g_worstLongestReading, worstOf(state, [&] { benchmark::DoNotOptimize(reader->read(text)); }));
+}
+BENCHMARK(BM_ReadLongestEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Lines of surfaces as long as allowed, as many as the largest file read holds.
+void BM_LoadBigReadingFile(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    std::string file;
+    const char* kanji[] = {"駅", "前", "町", "丁", "目", "山", "川", "橋", "田", "上"};
+    for (std::size_t n = 0; file.size() < (std::size_t{1} << 20) - 200; ++n) {
+        std::string surface;
+        for (std::size_t k = n, i = 0; i < platform::kMaxUserSurfaceChars; ++i, k /= 3)
+            surface += kanji[k % 10];
+        file += surface + ",エキマエ\r\n";
+    }
+    const std::string path = s.dir.file("yomi.csv");
+    std::ofstream(path, std::ios::binary) << file;
+    g_worstReadingFile = std::max(g_worstReadingFile, worstOf(state, [&] { s.engine->loadUserReadings(path); }));
+    s.engine->loadUserReadings(s.dir.file("none.csv"));
+}
+BENCHMARK(BM_LoadBigReadingFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_FirstSampleAfterSpeak(benchmark::State& state)
 {
     Setup& s = setup();
@@ -175,7 +312,7 @@ void BM_WholeAnnouncement(benchmark::State& state)
         return;
     }
     platform::SoundMixer& mixer = *s.counting;
-    double worstGap = 0, played = 0;
+    double worstGap = 0, played = 0, worstWakeups = 0;
     int runs = 0;
     for (auto _ : state) {
         played += playedSeconds(mixer, static_cast<std::size_t>(g_audioSeconds * platform::kMixRate));
@@ -191,12 +328,16 @@ void BM_WholeAnnouncement(benchmark::State& state)
         const double gap =
             s.counting->last ? static_cast<double>(s.counting->last->gapFrames.load()) / platform::kMixRate : 0;
         worstGap = std::max(worstGap, gap);
+        if (const auto voice = s.counting->last ? s.counting->last->voice() : nullptr)
+            worstWakeups = std::max(worstWakeups, static_cast<double>(voice->producerWaits()) / seconds);
         state.SetIterationTime(seconds);
     }
     state.counters["audio_ms"] = g_audioSeconds * 1000.0;
     state.counters["device_ms"] = runs > 0 ? played / runs * 1000.0 : 0.0;
     state.counters["worst_gap_ms"] = worstGap * 1000.0;
+    state.counters["wakeups_per_s"] = worstWakeups;
     g_worstGap = std::max(g_worstGap, worstGap);
+    g_worstWakeups = std::max(g_worstWakeups, worstWakeups);
 }
 BENCHMARK(BM_WholeAnnouncement)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -222,6 +363,31 @@ int main(int argc, char** argv)
     if (g_worstGap > kGapBudget) {
         std::fprintf(stderr, "budget missed: a %.0f ms announcement had %.1f ms of gaps (budget %.0f ms)\n",
                      g_audioSeconds * 1000, g_worstGap * 1000, kGapBudget * 1000);
+        ++missed;
+    }
+    if (g_worstWakeups > kWakeupsPerSecondBudget) {
+        std::fprintf(stderr, "budget missed: the synthesiser woke %.0f times a second (budget %.0f)\n",
+                     g_worstWakeups, kWakeupsPerSecondBudget);
+        ++missed;
+    }
+    if (g_worstHugeSpeak > kHugeSpeakBudget) {
+        std::fprintf(stderr, "budget missed: speaking a 4 MiB entry took %.1f ms (budget %.0f ms)\n",
+                     g_worstHugeSpeak * 1000, kHugeSpeakBudget * 1000);
+        ++missed;
+    }
+    if (g_worstLongestReading > kLongestReadingBudget) {
+        std::fprintf(stderr, "budget missed: reading the longest spoken text took %.1f ms (budget %.0f ms)\n",
+                     g_worstLongestReading * 1000, kLongestReadingBudget * 1000);
+        ++missed;
+    }
+    if (g_hugeReadingMemory > kHugeReadingMemoryBudget) {
+        std::fprintf(stderr, "budget missed: reading 4 MiB of kanji took %.0f MB more (budget %.0f MB)\n",
+                     g_hugeReadingMemory, kHugeReadingMemoryBudget);
+        ++missed;
+    }
+    if (g_worstReadingFile > kReadingFileBudget) {
+        std::fprintf(stderr, "budget missed: a 1 MiB reading file loaded in %.0f ms (budget %.0f ms)\n",
+                     g_worstReadingFile * 1000, kReadingFileBudget * 1000);
         ++missed;
     }
     return missed == 0 ? 0 : 1;

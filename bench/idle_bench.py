@@ -39,9 +39,7 @@ def main(program, samples):
             print(f"{'':15} woken in 2 s: {', '.join(busy)}")
         if wake > WAKE_GOAL:
             missed.append(f"{name}: {wake:.1f} wake-ups/s (goal 0)")
-    for m in missed:
-        print("goal missed:", m, file=sys.stderr)
-    return 1 if missed else 0
+    return xbench.verdict(missed)
 
 
 if __name__ == "__main__":

@@ -52,10 +52,7 @@ def main(program, hy3conv, spells=3):
     print("woken in 2 s:", ", ".join(f"{n} {c}" for n, c in who if c))
     cpu = xbench.median([r[0] for r in runs])
     print(f"median {cpu:.2f} % (goal <= {GOAL} %)")
-    if cpu > GOAL:
-        print(f"goal missed: scrolling costs {cpu:.2f} % of a core", file=sys.stderr)
-        return 1
-    return 0
+    return xbench.verdict([f"scrolling costs {cpu:.2f} % of a core"] if cpu > GOAL else [])
 
 
 if __name__ == "__main__":

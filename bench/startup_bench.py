@@ -64,9 +64,7 @@ def main(program, bare, runs=7):
         missed.append(f"resident memory {rss:.1f} MB > {RSS_GOAL_MB} MB")
     if threads > THREADS_GOAL:
         missed.append(f"{threads} threads > {THREADS_GOAL}")
-    for m in missed:
-        print("goal missed:", m, file=sys.stderr)
-    return 1 if missed else 0
+    return xbench.verdict(missed)
 
 
 if __name__ == "__main__":

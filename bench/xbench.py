@@ -157,6 +157,13 @@ def load():
     return " ".join(f"{v:.2f}" for v in os.getloadavg())
 
 
+def verdict(missed):
+    """Reports each missed goal; the exit status: 1 when any was missed."""
+    for m in missed:
+        print("goal missed:", m, file=sys.stderr)
+    return 1 if missed else 0
+
+
 def median(values):
     v = sorted(values)
     n = len(v)

@@ -1,6 +1,7 @@
 #include "panel/TicketNumberLabel.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -18,18 +19,24 @@ bool allFigures(const QString& text)
 
 } // namespace
 
-void TicketNumberLabel::paintEvent(QPaintEvent* e)
+void TicketNumberLabel::paintEvent(QPaintEvent*)
 {
+    // Printed on the board, not a control: its colour stays while the board is disabled to
+    // hold a dialog, as the digits and the stop name beside it keep theirs.
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
+    QPainter p(this);
     const QString caption = text();
     if (!allFigures(caption)) {
-        QLabel::paintEvent(e);
+        style()->drawItemText(&p, contentsRect(),
+                              static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())), colours, true,
+                              caption, foregroundRole());
         return;
     }
     // Each figure by its ink, a small gap between them, the whole run centred on the label:
     // the face's full-width cells would set "１０" as two numbers.
-    QPainter p(this);
     p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setPen(colours.color(QPalette::WindowText));
     const QFontMetrics fm(font());
     const int gap = std::max(1, (QFontInfo(font()).pixelSize() + 10) / 20); // a pixel at the board's size
     int total = 0;

@@ -45,6 +45,13 @@ void place(QWidget* w, int x, int y, int width, int height)
     w->setGeometry(x, y, width, height);
 }
 
+QLabel* makeField(QWidget* parent, const QString& objectName, const QString& purpose, Box box, const QString& text)
+{
+    auto* field = makeControl<QLabel>(parent, objectName, purpose, box, text);
+    nameField(field, objectName, purpose);
+    return field;
+}
+
 void setBackColor(QWidget* w, uint32_t colour)
 {
     QPalette p = w->palette();
@@ -56,11 +63,20 @@ void setBackColor(QWidget* w, uint32_t colour)
 
 void setForeColor(QWidget* w, uint32_t colour)
 {
+    // Only the role the control draws its own caption in: a group's colour must not become
+    // the captions of the buttons inside it, which take the other roles.
+    const QPalette::ColorRole role = w->foregroundRole();
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, fromVbColor(colour));
-    p.setColor(QPalette::Text, fromVbColor(colour));
-    p.setColor(QPalette::ButtonText, fromVbColor(colour));
+    p.setColor(QPalette::Active, role, fromVbColor(colour));
+    p.setColor(QPalette::Inactive, role, fromVbColor(colour));
+    p.setColor(QPalette::Disabled, role, fromVbColor(kDisabledTextColor));
     w->setPalette(p);
+}
+
+QString captionColourRule(const QString& selector, uint32_t colour)
+{
+    return QStringLiteral("%1 { color: %2; } %1:disabled { color: %3; }")
+        .arg(selector, fromVbColor(colour).name(), fromVbColor(kDisabledTextColor).name());
 }
 
 void ColourButton::setColour(uint32_t colour)
@@ -73,12 +89,11 @@ void ColourButton::setColour(uint32_t colour)
 
 void setButtonFace(QPushButton* b, uint32_t back, uint32_t fore)
 {
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #404040;"
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040;"
                                     " border-radius: 2px; }"
-                                    "QPushButton:pressed { background-color: %3; }"
-                                    "QPushButton:disabled { color: #808080; }")
-                         .arg(fromVbColor(back).name(), fromVbColor(fore).name(),
-                              fromVbColor(back).darker(125).name()));
+                                    "QPushButton:pressed { background-color: %2; }")
+                         .arg(fromVbColor(back).name(), fromVbColor(back).darker(125).name())
+                     + captionColourRule(QStringLiteral("QPushButton"), fore));
 }
 
 Frame::Frame(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {}

@@ -43,10 +43,23 @@ Control* makeControl(QWidget* parent, const QString& objectName, const QString& 
     return c;
 }
 
+/// The one way to make a field, a label that shows a value: made with text, named as a field
+/// (nameField) and placed.
+QLabel* makeField(QWidget* parent, const QString& objectName, const QString& purpose, Box box,
+                  const QString& text = QString());
+
+/// The grey in which every disabled control draws its caption (0x00BBGGRR).
+inline constexpr uint32_t kDisabledTextColor = 0x808080;
+
 /// Sets a control's background colour (0x00BBGGRR) and makes it paint it.
 void setBackColor(QWidget* w, uint32_t colour);
-/// Sets a control's text colour (0x00BBGGRR).
+/// Sets the colour (0x00BBGGRR) in which a control draws its caption while enabled; disabled,
+/// it draws it in the disabled grey, as every plain control does. Buttons inside it (a group's)
+/// keep their own caption colour.
 void setForeColor(QWidget* w, uint32_t colour);
+/// A style-sheet rule that gives the controls selected (a type name, "QPushButton") the caption
+/// colour (0x00BBGGRR) while enabled and the disabled grey otherwise.
+QString captionColourRule(const QString& selector, uint32_t colour);
 
 /// A button whose face shows a colour (0x00BBGGRR), which is the button's value.
 class ColourButton : public QPushButton {

@@ -117,7 +117,8 @@ EspeakVoice::~EspeakVoice()
         worker_.join();
 }
 
-void EspeakVoice::synthesise(std::string kana, const VoiceParams& params, std::shared_ptr<VoiceStream> out)
+void EspeakVoice::synthesise(std::string text, Transcriber toKana, const VoiceParams& params,
+                             std::shared_ptr<VoiceStream> out)
 {
     {
         std::lock_guard<std::mutex> g(mutex_);
@@ -125,7 +126,7 @@ void EspeakVoice::synthesise(std::string kana, const VoiceParams& params, std::s
             pending_->out->cancel();
         if (running_)
             running_->cancel();
-        pending_ = std::make_unique<Job>(Job{std::move(kana), params.clamped(), std::move(out)});
+        pending_ = std::make_unique<Job>(Job{std::move(text), std::move(toKana), params.clamped(), std::move(out)});
         // The worker starts with the first announcement: a run that speaks none keeps no
         // thread for it.
         if (!worker_.joinable())
@@ -150,10 +151,10 @@ bool EspeakVoice::busy() const
     return pending_ || running_;
 }
 
-bool EspeakVoice::failed() const
+bool EspeakVoice::broken() const
 {
     std::lock_guard<std::mutex> g(mutex_);
-    return failed_;
+    return broken_;
 }
 
 void EspeakVoice::run()
@@ -165,30 +166,43 @@ void EspeakVoice::run()
             return;
         std::unique_ptr<Job> job = std::move(pending_);
         running_ = job->out;
+        const bool broken = broken_;
         lk.unlock();
-        const bool ok = synthesiseNow(*job);
+        const Outcome outcome = broken ? Outcome::Failed : speakJob(*job);
         job->out->finish();
+        job.reset(); // the transcriber and the stream are let go outside the lock
         lk.lock();
-        if (!job->out->cancelled())
-            failed_ = !ok;
+        broken_ = broken_ || outcome == Outcome::VoiceLost;
         running_.reset();
     }
 }
 
-bool EspeakVoice::synthesiseNow(const Job& job)
+EspeakVoice::Outcome EspeakVoice::speakJob(const Job& job)
+{
+    try {
+        const std::string kana = job.toKana ? job.toKana(job.text) : job.text;
+        if (kana.empty() || job.out->cancelled())
+            return Outcome::Done;
+        return synthesiseNow(kana, job);
+    } catch (const std::exception&) {
+        return Outcome::Failed;
+    }
+}
+
+EspeakVoice::Outcome EspeakVoice::synthesiseNow(const std::string& kana, const Job& job)
 {
     std::lock_guard<std::mutex> g(synthLock());
     const std::string wanted = job.params.variant.empty() ? voice_ : voice_ + "+" + job.params.variant;
     if (!useVoice(wanted) && !useVoice(voice_))
-        return false;
+        return Outcome::VoiceLost;
     espeak_SetParameter(espeakRATE, job.params.rate, 0);
     espeak_SetParameter(espeakPITCH, job.params.pitch, 0);
     espeak_SetParameter(espeakVOLUME, job.params.volume, 0);
     g_target = job.out.get();
     const espeak_ERROR r =
-        espeak_Synth(job.kana.c_str(), job.kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     g_target = nullptr;
-    return r == EE_OK || job.out->cancelled();
+    return r == EE_OK || job.out->cancelled() ? Outcome::Done : Outcome::Failed;
 }
 
 std::vector<VoiceVariant> EspeakVoice::variants() { return listedVariants(); }

@@ -5,6 +5,7 @@
 #include "platform/VoiceStream.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,15 +43,22 @@ public:
     EspeakVoice(const EspeakVoice&) = delete;
     EspeakVoice& operator=(const EspeakVoice&) = delete;
 
-    /// Synthesises the kana into out on the worker and returns at once; a synthesis still
-    /// pending or running is cancelled first.
-    void synthesise(std::string kana, const VoiceParams& params, std::shared_ptr<VoiceStream> out);
+    /// Turns the text of a synthesis into the kana the voice speaks; runs on the worker.
+    using Transcriber = std::function<std::string(const std::string& text)>;
+
+    /// Transcribes the text and synthesises its kana into out, both on the worker, and returns
+    /// at once; a synthesis still pending or running is cancelled first. A transcriber that
+    /// throws fails that synthesis only.
+    void synthesise(std::string text, Transcriber toKana, const VoiceParams& params,
+                    std::shared_ptr<VoiceStream> out);
     /// Cancels what is pending or running.
     void cancel();
     /// Whether a synthesis is pending or running.
     bool busy() const;
-    /// Whether the last synthesis failed in the synthesiser (a cancelled one does not count).
-    bool failed() const;
+    /// Whether the voice is broken for good: the synthesiser no longer took the voice it
+    /// started with, and no synthesis is tried after that. A synthesis that fails on its own
+    /// text does not count.
+    bool broken() const;
 
     /// The voice variants the synthesiser offers, in its order, as listed when the first voice
     /// started (none before).
@@ -58,14 +66,17 @@ public:
 
 private:
     struct Job {
-        std::string kana;
+        std::string text;
+        Transcriber toKana;
         VoiceParams params;
         std::shared_ptr<VoiceStream> out;
     };
+    enum class Outcome { Done, Failed, VoiceLost };
 
     explicit EspeakVoice(std::string voice);
     void run();
-    bool synthesiseNow(const Job& job);
+    Outcome speakJob(const Job& job);
+    Outcome synthesiseNow(const std::string& kana, const Job& job);
 
     std::string voice_;
     std::string voiceInForce_;
@@ -74,7 +85,7 @@ private:
     std::unique_ptr<Job> pending_;
     std::shared_ptr<VoiceStream> running_;
     bool quit_ = false;
-    bool failed_ = false;
+    bool broken_ = false;
     std::thread worker_;
 };
 

@@ -222,30 +222,90 @@ std::optional<uint64_t> kanjiNumeralValue(std::string_view text)
 {
     if (text.empty() || kanjiNumeralLength(text) != text.size())
         return std::nullopt;
+    // The reading of a number in ASCII digits goes up to sixteen digits.
     constexpr uint64_t kLimit = 10000000000000000ull;
-    uint64_t total = 0, section = 0;
-    std::optional<uint64_t> pending;
+    constexpr uint64_t kNoUnit = UINT64_MAX;
+    // The big units 兆 億 万 end sections, each at most once and in that order; within a section
+    // 千 百 十 come in that order, each at most once and after at most one digit, or the section
+    // is a run of digits written one after another (二〇二四). Anything else is no number.
+    uint64_t total = 0, lastBig = kNoUnit;
+    uint64_t section = 0, lastSmall = kNoUnit;
+    uint64_t run = 0;
+    std::size_t runDigits = 0;
     for (std::size_t i = 0; i < text.size();) {
         const KanjiDigit* k = kanjiAt(text.substr(i));
         i += k->text.size();
         if (k->unit == 0) {
-            // Digits written one after another (二〇二四) are positional.
-            pending = pending ? *pending * 10 + static_cast<uint64_t>(k->value) : static_cast<uint64_t>(k->value);
-            if (*pending >= kLimit)
+            if (runDigits > 0 && lastSmall != kNoUnit)
+                return std::nullopt; // 十二三
+            run = run * 10 + static_cast<uint64_t>(k->value);
+            ++runDigits;
+            if (run >= kLimit)
                 return std::nullopt;
         } else if (k->unit < 10000) {
-            section += pending.value_or(1) * k->unit;
-            pending.reset();
+            if (k->unit >= lastSmall || runDigits > 1 || (runDigits == 1 && run == 0))
+                return std::nullopt; // 百千, 二三百, 〇百
+            section += (runDigits == 0 ? 1 : run) * k->unit;
+            lastSmall = k->unit;
+            run = 0;
+            runDigits = 0;
         } else {
-            section += pending.value_or(0);
-            total += (section == 0 ? 1 : section) * k->unit;
+            if (k->unit >= lastBig)
+                return std::nullopt; // 万億, 万万
+            const bool empty = runDigits == 0 && lastSmall == kNoUnit;
+            if (empty && lastBig != kNoUnit)
+                return std::nullopt; // 一億万
+            if (runDigits > 4 || section + run >= 10000)
+                return std::nullopt;
+            const uint64_t s = empty ? 1 : section + run;
+            if (s > (kLimit - 1 - total) / k->unit)
+                return std::nullopt; // beyond what is read as a number
+            total += s * k->unit;
+            lastBig = k->unit;
             section = 0;
-            pending.reset();
+            lastSmall = kNoUnit;
+            run = 0;
+            runDigits = 0;
         }
-        if (total >= kLimit || section >= kLimit)
-            return std::nullopt;
     }
-    return total + section + pending.value_or(0);
+    const uint64_t rest = section + run;
+    if (lastBig != kNoUnit && rest >= 10000)
+        return std::nullopt; // 一万二三四五六
+    if (rest > kLimit - 1 - total)
+        return std::nullopt;
+    return total + rest;
+}
+
+std::string kanjiNumeralReading(std::string_view text, Counter counter)
+{
+    if (const std::optional<uint64_t> value = kanjiNumeralValue(text))
+        return numberReading(std::to_string(*value), counter);
+    if (text.empty() || kanjiNumeralLength(text) != text.size())
+        return {};
+    // No number that can be read as one: each numeral is read by its name, so that what is
+    // heard is what is written, never another number.
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < text.size();) {
+        const KanjiDigit* k = kanjiAt(text.substr(i));
+        i += k->text.size();
+        switch (k->unit) {
+        case 0:
+            pieces.push_back({kDigitWords[static_cast<size_t>(k->value)], k->value == 0 ? Kind::Zero : Kind::Ones,
+                              k->value});
+            break;
+        case 10: pieces.push_back({"ジュー", Kind::Ten, 1}); break;
+        case 100: pieces.push_back({"ヒャク", Kind::Hundred, 1}); break;
+        case 1000: pieces.push_back({"セン", Kind::Thousand, 1}); break;
+        case 10000ull: pieces.push_back({"マン", Kind::Big, 0}); break;
+        case 100000000ull: pieces.push_back({"オク", Kind::Big, 0}); break;
+        default: pieces.push_back({"チョー", Kind::Big, 0}); break;
+        }
+    }
+    const std::string suffix = counterSuffix(pieces.back(), counter);
+    std::string out;
+    for (const Piece& p : pieces)
+        out += p.text;
+    return out + suffix;
 }
 
 } // namespace platform

@@ -25,9 +25,14 @@ CounterMatch counterAt(std::string_view text);
 /// by digit. Point is the decimal point: the number is read as it sounds before テン.
 std::string numberReading(std::string_view digits, Counter counter);
 
-/// The value of a number written in kanji numerals (二十三, 百五, 三千二百), or nullopt when the
-/// text is not one.
+/// The value of a number written in kanji numerals (二十三, 百五, 三千二百, 二〇二四), or nullopt
+/// when the text is not one, or one of sixteen digits or more.
 std::optional<uint64_t> kanjiNumeralValue(std::string_view text);
+
+/// The katakana reading of kanji numerals followed by the counter: as numberReading reads the
+/// value where kanjiNumeralValue gives one, else numeral by numeral (八一〇兆 ハチイチゼロチョー);
+/// empty when the text is not made of kanji numerals.
+std::string kanjiNumeralReading(std::string_view text, Counter counter);
 
 /// How many bytes of kanji numerals text begins with (〇 一 … 九 十 百 千 万 億 兆).
 std::size_t kanjiNumeralLength(std::string_view text);

@@ -3,6 +3,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Services.h"
 #include "platform/SoundMixer.h"
+#include "platform/Utf8.h"
 #include "platform/VoiceDialog.h"
 #include "platform/VoiceSettings.h"
 
@@ -35,15 +36,20 @@ JapaneseSpeechEngine::~JapaneseSpeechEngine()
 bool JapaneseSpeechEngine::speakWith(const std::string& text, const VoiceParams& params)
 {
     try {
-        const std::string kana = reader_->read(text);
-        voice_->cancel();
-        if (kana.empty()) {
-            soundMixer().stopVoice();
+        const std::string_view spoken = utf8Prefix(text, kMaxSpokenChars);
+        if (spoken.empty()) {
+            stop();
             return true;
         }
         auto stream = std::make_shared<VoiceStream>();
-        voice_->synthesise(kana, params, stream);
-        soundMixer().playVoice(std::move(stream));
+        const KanaReader* reader = reader_.get();
+        voice_->synthesise(
+            std::string(spoken), [reader](const std::string& t) { return reader->read(t); }, params, stream);
+        SoundMixer& mixer = soundMixer();
+        mixer.playVoice(stream);
+        // A mixer that could not take the stream (no audio device) would leave it unpulled.
+        if (!mixer.voicePlaying() && !stream->finished())
+            stream->cancel();
         return true;
     } catch (const std::exception&) {
         return false;
@@ -61,7 +67,7 @@ bool JapaneseSpeechEngine::stop()
 
 bool JapaneseSpeechEngine::state(int32_t& value)
 {
-    if (voice_->failed())
+    if (voice_->broken())
         value = kFailed;
     else
         value = voice_->busy() || soundMixer().voicePlaying() ? kSpeaking : kIdle;
@@ -70,10 +76,16 @@ bool JapaneseSpeechEngine::state(int32_t& value)
 
 bool JapaneseSpeechEngine::showVoiceDialog(QWidget* owner, const std::string& title)
 {
+    bool sampled = false;
     VoiceDialog dialog(owner, QString::fromStdString(title), params_, EspeakVoice::variants(),
-                       [this](const VoiceParams& p) { speakWith(VoiceDialog::kSample, p); });
+                       [this, &sampled](const VoiceParams& p) {
+                           sampled = true;
+                           speakWith(VoiceDialog::kSample, p);
+                       });
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    stop();
+    // The sample ends with the dialog; an announcement it did not cut off speaks on.
+    if (sampled)
+        stop();
     if (accepted) {
         params_ = dialog.params().clamped();
         // The values hold for this run even when the file cannot be written.

@@ -21,11 +21,15 @@ class JapaneseSpeechEngine final : public SpeechEngine {
 public:
     /// The largest reading file read.
     static constexpr std::size_t kMaxReadingFileBytes = std::size_t{1} << 20;
+    /// The most of a text that is spoken, in characters (nearly three minutes of speech); an
+    /// announcement is a sentence or two.
+    static constexpr std::size_t kMaxSpokenChars = 1000;
 
     /// nullptr when the dictionary or the voice cannot be used.
     static std::unique_ptr<JapaneseSpeechEngine> create(const JapaneseSpeechOptions& options = {});
     ~JapaneseSpeechEngine() override;
 
+    /// Returns at once: the reading and the synthesis run on the voice's worker.
     bool speak(const std::string& text) override;
     bool stop() override;
     bool state(int32_t& value) override;

@@ -109,32 +109,6 @@ std::string normalizedNfkc(const std::string& text)
     return QString::fromStdString(text).normalized(QString::NormalizationForm_KC).toStdString();
 }
 
-std::vector<std::string_view> analyserPieces(std::string_view text, std::size_t limit)
-{
-    constexpr std::array<std::string_view, 12> kPauses = {"、", "。", "，", "．", "！", "？", "　", ",", ".", "!", "?", " "};
-    std::vector<std::string_view> pieces;
-    while (text.size() > limit) {
-        // The last character edge within the limit, and the last pause that ends there or before.
-        std::size_t edge = 0, pause = 0;
-        for (std::size_t i = 0; i < text.size();) {
-            const std::size_t n = charLength(text, i);
-            if (i + n > limit)
-                break;
-            const std::string_view c = text.substr(i, n);
-            i += n;
-            edge = i;
-            if (std::find(kPauses.begin(), kPauses.end(), c) != kPauses.end())
-                pause = i;
-        }
-        const std::size_t cut = pause ? pause : std::max(edge, charLength(text, 0));
-        pieces.push_back(text.substr(0, cut));
-        text.remove_prefix(cut);
-    }
-    if (!text.empty())
-        pieces.push_back(text);
-    return pieces;
-}
-
 std::unique_ptr<KanaReader> KanaReader::open(const std::string& dictionaryFolder)
 {
     std::string rc = "/dev/null", dir = dictionaryFolder;
@@ -146,7 +120,9 @@ std::unique_ptr<KanaReader> KanaReader::open(const std::string& dictionaryFolder
     return std::unique_ptr<KanaReader>(new KanaReader(tagger));
 }
 
-KanaReader::KanaReader(mecab_t* tagger) : tagger_(tagger) { table_ = builtInReadings(); }
+KanaReader::KanaReader(mecab_t* tagger)
+    : tagger_(tagger), table_(std::make_shared<const ReadingTable>(builtInReadings()))
+{}
 
 KanaReader::~KanaReader() { mecab_destroy(tagger_); }
 
@@ -157,11 +133,18 @@ void KanaReader::setUserReadings(const std::vector<Reading>& readings)
     for (const Reading& r : readings)
         user.add(normalizedNfkc(r.surface), r.kana);
     table.merge(user);
-    table_ = std::move(table);
+    auto shared = std::make_shared<const ReadingTable>(std::move(table));
+    std::lock_guard<std::mutex> g(tableLock_);
+    table_ = std::move(shared);
 }
 
 std::string KanaReader::read(const std::string& text) const
 {
+    std::shared_ptr<const ReadingTable> table;
+    {
+        std::lock_guard<std::mutex> g(tableLock_);
+        table = table_;
+    }
     const std::string s = normalizedNfkc(text);
     std::string out, words;
     auto flush = [&] {
@@ -171,7 +154,7 @@ std::string KanaReader::read(const std::string& text) const
     };
     for (std::size_t i = 0; i < s.size();) {
         const std::string_view rest = std::string_view(s).substr(i);
-        if (const auto m = table_.longestAt(rest)) {
+        if (const auto m = table->longestAt(rest)) {
             flush();
             out += *m->kana;
             i += m->length;
@@ -185,10 +168,9 @@ std::string KanaReader::read(const std::string& text) const
             const bool counted = c.counter == Counter::Choume || c.counter == Counter::Bansen
                                  || c.counter == Counter::Ban || c.counter == Counter::Go || c.counter == Counter::Gosha
                                  || c.counter == Counter::Yen;
-            const auto value = counted ? kanjiNumeralValue(rest.substr(0, k)) : std::nullopt;
-            if (value) {
+            if (counted) {
                 flush();
-                out += numberReading(std::to_string(*value), c.counter);
+                out += kanjiNumeralReading(rest.substr(0, k), c.counter);
                 i += k + c.length;
             } else {
                 words.append(rest.substr(0, k));
@@ -244,14 +226,33 @@ void KanaReader::readNumber(const std::string& s, std::size_t& i, std::string& o
     i = j + c.length;
 }
 
-void KanaReader::readWords(const std::string& text, std::string& out) const
+void KanaReader::readWords(std::string_view text, std::string& out) const
 {
-    for (const std::string_view piece : analyserPieces(text))
-        readPiece(piece, out);
+    while (text.size() > kMaxAnalysedBytes) {
+        const std::string_view head = text.substr(0, kMaxAnalysedBytes);
+        std::size_t cut = 0;
+        for (const std::string_view mark : {"。", "、", ".", ",", "!", "?"}) {
+            const std::size_t at = head.rfind(mark);
+            if (at != std::string_view::npos)
+                cut = std::max(cut, at + mark.size());
+        }
+        if (cut == 0) {
+            // No pause mark: cut before the character that the limit falls inside.
+            cut = head.size();
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+            if (cut == 0)
+                cut = head.size();
+        }
+        analyse(text.substr(0, cut), out);
+        text.remove_prefix(cut);
+    }
+    analyse(text, out);
 }
 
-void KanaReader::readPiece(std::string_view text, std::string& out) const
+void KanaReader::analyse(std::string_view text, std::string& out) const
 {
+    std::lock_guard<std::mutex> g(analyserLock_);
     const mecab_node_t* node = mecab_sparse_tonode2(tagger_, text.data(), text.size());
     for (; node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)

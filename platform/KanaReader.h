@@ -6,6 +6,7 @@
 #include "platform/ReadingTable.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,33 +27,33 @@ public:
     KanaReader(const KanaReader&) = delete;
     KanaReader& operator=(const KanaReader&) = delete;
 
+    /// The most text the analyser is given at once: a longer run of words goes in pieces, cut
+    /// after the last pause mark that fits (or, with none, between two characters), so that
+    /// the analyser's memory stays small whatever the text.
+    static constexpr std::size_t kMaxAnalysedBytes = 1024;
+
     /// The katakana reading, with "、" and "。" where the voice pauses; empty when nothing in
-    /// the text can be spoken.
+    /// the text can be spoken. Any thread may call it; the analyser serves one at a time.
     std::string read(const std::string& text) const;
 
-    /// Replaces the user's readings; they win over the built-in ones of the same text.
+    /// Replaces the user's readings; they win over the built-in ones of the same text. A read
+    /// under way finishes with the readings it began with.
     void setUserReadings(const std::vector<Reading>& readings);
 
 private:
     explicit KanaReader(mecab_t* tagger);
     void readNumber(const std::string& s, std::size_t& i, std::string& out) const;
-    void readWords(const std::string& text, std::string& out) const;
-    void readPiece(std::string_view text, std::string& out) const;
+    void readWords(std::string_view text, std::string& out) const;
+    void analyse(std::string_view text, std::string& out) const;
 
     mecab_t* tagger_;
-    ReadingTable table_;
+    mutable std::mutex analyserLock_;
+    mutable std::mutex tableLock_;
+    std::shared_ptr<const ReadingTable> table_;
 };
 
 /// The text in Unicode normalisation form KC (full-width digits and letters become ASCII,
 /// half-width katakana full-width).
 std::string normalizedNfkc(const std::string& text);
-
-/// The longest piece of text the word analyser is given at once: its time grows with the square
-/// of a run of characters it does not know, so a long text is read piece by piece.
-inline constexpr std::size_t kAnalyserPieceBytes = 1024;
-
-/// The text in pieces of at most `limit` bytes (never cutting a character), each ending after
-/// the last pause mark or space within its limit, where there is one.
-std::vector<std::string_view> analyserPieces(std::string_view text, std::size_t limit = kAnalyserPieceBytes);
 
 } // namespace platform

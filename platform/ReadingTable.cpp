@@ -16,14 +16,6 @@ std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t 
     return n == 0 ? std::pair<char32_t, std::size_t>{U'\uFFFD', 1} : std::pair<char32_t, std::size_t>{cp, n};
 }
 
-std::size_t characterCount(std::string_view text)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count)
-        i += codePointAt(text, i).second;
-    return count;
-}
-
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -37,28 +29,58 @@ std::string_view trimmed(std::string_view s)
 
 } // namespace
 
+uint32_t ReadingTable::child(uint32_t node, unsigned char byte) const
+{
+    for (uint32_t c = nodes_[node].firstChild; c != kNone; c = nodes_[c].nextSibling)
+        if (nodes_[c].byte == byte)
+            return c;
+    return kNone;
+}
+
 void ReadingTable::add(const std::string& surface, const std::string& kana)
 {
     if (surface.empty())
         return;
-    entries_[surface] = kana;
-    longest_ = std::max(longest_, surface.size());
+    uint32_t node = 0;
+    for (const char ch : surface) {
+        const auto byte = static_cast<unsigned char>(ch);
+        uint32_t next = child(node, byte);
+        if (next == kNone) {
+            next = static_cast<uint32_t>(nodes_.size());
+            Node n;
+            n.byte = byte;
+            n.nextSibling = nodes_[node].firstChild;
+            nodes_.push_back(n);
+            nodes_[node].firstChild = next;
+        }
+        node = next;
+    }
+    if (nodes_[node].entry != kNone) {
+        entries_[nodes_[node].entry].kana = kana;
+        return;
+    }
+    nodes_[node].entry = static_cast<uint32_t>(entries_.size());
+    entries_.push_back({surface, kana});
 }
 
 void ReadingTable::merge(const ReadingTable& other)
 {
-    for (const auto& [surface, kana] : other.entries_)
-        add(surface, kana);
+    for (const Reading& r : other.entries_)
+        add(r.surface, r.kana);
 }
 
 std::optional<ReadingTable::Match> ReadingTable::longestAt(std::string_view text) const
 {
-    for (std::size_t n = std::min(longest_, text.size()); n > 0; --n) {
-        const auto it = entries_.find(text.substr(0, n));
-        if (it != entries_.end())
-            return Match{n, &it->second};
+    std::optional<Match> best;
+    uint32_t node = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        node = child(node, static_cast<unsigned char>(text[i]));
+        if (node == kNone)
+            break;
+        if (nodes_[node].entry != kNone)
+            best = Match{i + 1, &entries_[nodes_[node].entry].kana};
     }
-    return std::nullopt;
+    return best;
 }
 
 const ReadingTable& builtInReadings()
@@ -145,8 +167,12 @@ std::vector<Reading> parseUserReadings(std::string_view bytes)
         if (comma == std::string_view::npos)
             continue;
         const std::string_view surface = trimmed(line.substr(0, comma));
-        const std::string kana = toKatakana(trimmed(line.substr(comma + 1)));
-        if (surface.empty() || !isKatakana(kana) || characterCount(surface) > kMaxUserSurfaceChars)
+        const std::string_view reading = trimmed(line.substr(comma + 1));
+        if (utf8Prefix(surface, kMaxUserSurfaceChars).size() < surface.size()
+            || utf8Prefix(reading, kMaxUserReadingChars).size() < reading.size())
+            continue;
+        const std::string kana = toKatakana(reading);
+        if (surface.empty() || !isKatakana(kana))
             continue;
         out.push_back({std::string(surface), kana});
     }

@@ -2,7 +2,7 @@
 // Readings that the word analyser's dictionary gets wrong in announcements, looked up by the
 // written text before the analyser sees it: the built-in ones and those of the user's reading
 // file ("yomi.csv": surface text, comma, reading).
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,15 +26,26 @@ public:
         std::size_t length = 0; ///< bytes of text matched
         const std::string* kana = nullptr;
     };
-    /// The entry with the longest surface that text begins with, if any.
+    /// The entry with the longest surface that text begins with, if any; the time it takes
+    /// grows with the length of that surface only.
     std::optional<Match> longestAt(std::string_view text) const;
 
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
 
 private:
-    std::map<std::string, std::string, std::less<>> entries_;
-    std::size_t longest_ = 0;
+    static constexpr uint32_t kNone = UINT32_MAX;
+    // The surfaces as a tree of their bytes: a node's children are a list through nextSibling.
+    struct Node {
+        uint32_t firstChild = kNone;
+        uint32_t nextSibling = kNone;
+        uint32_t entry = kNone; ///< the reading of the surface that ends here
+        unsigned char byte = 0;
+    };
+    uint32_t child(uint32_t node, unsigned char byte) const;
+
+    std::vector<Node> nodes_{Node{}}; // nodes_[0] is the root, the empty surface
+    std::vector<Reading> entries_;
 };
 
 /// The readings fixed for announcements whatever the words around them.
@@ -51,15 +62,15 @@ struct WordReading {
 /// The built-in readings that depend on the part of speech.
 const std::vector<WordReading>& builtInWordReadings();
 
-/// The longest surface text a user's reading is kept for, in characters: every position of a
-/// text read is looked up for surfaces up to the longest one there is.
-inline constexpr std::size_t kMaxUserSurfaceChars = 64;
+/// The longest surface and reading a user's reading file may give: a stop name or a phrase.
+inline constexpr std::size_t kMaxUserSurfaceChars = 32;
+inline constexpr std::size_t kMaxUserReadingChars = 128;
 
 /// The lines of a user's reading file (UTF-8 or code page 932, known by its bytes): each
 /// "surface,reading", the reading in katakana or hiragana (turned into katakana), spaces around
-/// either trimmed, either optionally in double quotes. A line starting with "#", an empty line,
-/// a line that is no such pair (no comma, an empty side, a reading with other characters than
-/// kana and the long-vowel mark) and a surface longer than kMaxUserSurfaceChars are skipped.
+/// either trimmed, either optionally in double quotes. A line starting with "#", an empty line
+/// and a line that is no such pair (no comma, an empty side, a reading with other characters
+/// than kana and the long-vowel mark, a side longer than its limit above) are skipped.
 std::vector<Reading> parseUserReadings(std::string_view bytes);
 
 /// Hiragana turned into katakana; other characters unchanged.

@@ -1,7 +1,9 @@
 #include "platform/Runtime.h"
 
+#include "platform/Controls.h"
 #include "platform/FontRules.h"
 #include "platform/Fonts.h"
+#include "platform/VbColor.h"
 
 #include <QLibraryInfo>
 #include <QThreadPool>
@@ -22,6 +24,16 @@ void installQtTranslations(QApplication& app)
         delete qt;
 }
 
+// Every disabled caption in the one grey, the plain controls' as the coloured ones' (which
+// setForeColor greys the same way): the style's own is a paler grey.
+void useTheDisabledGrey()
+{
+    QPalette p = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, fromVbColor(kDisabledTextColor));
+    QApplication::setPalette(p);
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options)
@@ -33,6 +45,7 @@ std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const Runtime
         loadFontRules();
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    useTheDisabledGrey();
     installFontSubstitutions();
     installQtTranslations(*app);
     // The painter splits every fill of more than about a hundred lines across the global thread

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <thread>
@@ -94,19 +95,32 @@ SdlSoundMixer::~SdlSoundMixer()
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // The library keeps connections to the message buses it asked for a real-time audio thread;
+    // they are closed only when the whole library is shut down.
+    if (openStarted_)
+        SDL_Quit();
 }
 
 void SdlSoundMixer::openDevice(int bufferFrames)
 {
     // The sound library writes what it fails to find to the terminal; a machine without sound
-    // cards is no error to the user.
-    snd_lib_error_set_handler(quietAlsa);
+    // cards is no error to the user. The audio library loads the same sound library when it
+    // probes for it, so the handler set here is the one it gets; the library is let go again
+    // when nothing else uses it.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa) {
+        using SetHandler = decltype(&snd_lib_error_set_handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(quietAlsa);
+    }
     if (!tryOpenDevice(bufferFrames)) {
         // The library does not fall back by itself: a machine without sound plays into nothing.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         tryOpenDevice(bufferFrames);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
+    if (alsa)
+        dlclose(alsa);
     if (device_ != 0) {
         const char* name = SDL_GetCurrentAudioDriver();
         driver_ = name ? name : "";

@@ -1,7 +1,8 @@
 #include "platform/SoundDecoder.h"
 
+#include "platform/SoundLibraries.h"
+
 #include <SDL2/SDL_audio.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <climits>
@@ -19,7 +20,8 @@ constexpr std::size_t kMaxSourceSamples = std::size_t{1} << 26;
 constexpr sf_count_t kChunkFrames = 4096;
 
 struct SndFileCloser {
-    void operator()(SNDFILE* f) const { sf_close(f); }
+    const SndFileLibrary* lib;
+    void operator()(SNDFILE* f) const { lib->sf_close(f); }
 };
 
 // Reads frames as the file's own kind of sample: 16-bit for integer data, so that a 16-bit file
@@ -27,11 +29,17 @@ struct SndFileCloser {
 template <typename T> struct SampleFormat;
 template <> struct SampleFormat<int16_t> {
     static constexpr SDL_AudioFormat sdl = AUDIO_S16SYS;
-    static sf_count_t read(SNDFILE* f, int16_t* p, sf_count_t n) { return sf_readf_short(f, p, n); }
+    static sf_count_t read(const SndFileLibrary& lib, SNDFILE* f, int16_t* p, sf_count_t n)
+    {
+        return lib.sf_readf_short(f, p, n);
+    }
 };
 template <> struct SampleFormat<float> {
     static constexpr SDL_AudioFormat sdl = AUDIO_F32SYS;
-    static sf_count_t read(SNDFILE* f, float* p, sf_count_t n) { return sf_readf_float(f, p, n); }
+    static sf_count_t read(const SndFileLibrary& lib, SNDFILE* f, float* p, sf_count_t n)
+    {
+        return lib.sf_readf_float(f, p, n);
+    }
 };
 
 // Appends frames, converted to the mixer's format, to the clip.
@@ -64,7 +72,7 @@ bool appendConverted(SoundClip& clip, const T* source, std::size_t frames, int c
 }
 
 template <typename T>
-std::optional<SoundClip> decode(SNDFILE* file, const SF_INFO& info)
+std::optional<SoundClip> decode(const SndFileLibrary& lib, SNDFILE* file, const SF_INFO& info)
 {
     const auto channels = static_cast<std::size_t>(info.channels);
     // Without a change of rate every chunk converts on its own; a resampled file is converted in
@@ -81,7 +89,7 @@ std::optional<SoundClip> decode(SNDFILE* file, const SF_INFO& info)
     std::size_t frames = 0;
     while (frames < maxFrames) {
         const sf_count_t want = std::min<sf_count_t>(kChunkFrames, static_cast<sf_count_t>(maxFrames - frames));
-        const sf_count_t got = SampleFormat<T>::read(file, chunk.data(), want);
+        const sf_count_t got = SampleFormat<T>::read(lib, file, chunk.data(), want);
         if (got <= 0)
             break;
         const auto n = static_cast<std::size_t>(got);
@@ -93,7 +101,7 @@ std::optional<SoundClip> decode(SNDFILE* file, const SF_INFO& info)
         }
         frames += n;
     }
-    if (frames == 0 && sf_error(file) != SF_ERR_NO_ERROR)
+    if (frames == 0 && lib.sf_error(file) != SF_ERR_NO_ERROR)
         return std::nullopt;
     if (!sameRate && !appendConverted(clip, pending.data(), frames, info.channels, info.samplerate))
         return std::nullopt;
@@ -105,9 +113,12 @@ std::optional<SoundClip> decode(SNDFILE* file, const SF_INFO& info)
 
 std::optional<SoundClip> decodeSoundFile(const std::string& path)
 {
+    const SndFileLibrary* lib = sndFileLibrary();
+    if (!lib)
+        return std::nullopt;
     try {
         SF_INFO info{};
-        std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+        std::unique_ptr<SNDFILE, SndFileCloser> file(lib->sf_open(path.c_str(), SFM_READ, &info), SndFileCloser{lib});
         if (!file)
             return std::nullopt;
         if (info.channels < 1 || info.channels > kMaxSourceChannels || info.samplerate < 1 ||
@@ -115,8 +126,8 @@ std::optional<SoundClip> decodeSoundFile(const std::string& path)
             return std::nullopt;
         const int sub = info.format & SF_FORMAT_SUBMASK;
         if (sub == SF_FORMAT_FLOAT || sub == SF_FORMAT_DOUBLE)
-            return decode<float>(file.get(), info);
-        return decode<int16_t>(file.get(), info);
+            return decode<float>(*lib, file.get(), info);
+        return decode<int16_t>(*lib, file.get(), info);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

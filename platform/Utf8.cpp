@@ -55,6 +55,16 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
+std::string_view utf8Prefix(std::string_view s, size_t maxChars)
+{
+    size_t i = 0;
+    for (size_t chars = 0; i < s.size() && chars < maxChars; ++chars) {
+        const size_t n = decodeUtf8At(s, i).second;
+        i += n == 0 ? 1 : n;
+    }
+    return s.substr(0, i);
+}
+
 bool isUtf8(std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {

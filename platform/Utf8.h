@@ -17,4 +17,8 @@ bool isUtf8(std::string_view s);
 /// Appends the UTF-8 form of code point c.
 void appendUtf8(std::string& out, char32_t c);
 
+/// The start of s holding at most maxChars characters, never ending inside one; a byte that
+/// begins no well-formed sequence counts as one character.
+std::string_view utf8Prefix(std::string_view s, size_t maxChars);
+
 } // namespace platform

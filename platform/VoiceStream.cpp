@@ -1,12 +1,13 @@
 #include "platform/VoiceStream.h"
 
+#include "platform/SoundClip.h"
+
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace platform {
 
-VoiceStream::VoiceStream(std::size_t capacityFrames)
+VoiceStream::VoiceStream(std::size_t capacityFrames, std::chrono::milliseconds unpulledLimit)
+    : unpulledLimit_(unpulledLimit)
 {
     std::size_t cap = 1;
     while (cap < capacityFrames)
@@ -15,15 +16,51 @@ VoiceStream::VoiceStream(std::size_t capacityFrames)
     mask_ = cap - 1;
 }
 
+std::size_t VoiceStream::room() const
+{
+    return mask_ + 1 - (write_.load(std::memory_order_relaxed) - read_.load(std::memory_order_acquire));
+}
+
+bool VoiceStream::waitForRoom()
+{
+    using Clock = std::chrono::steady_clock;
+    // The mixer takes a device buffer at a time; waking for each would keep the synthesiser's
+    // thread busy for nothing, so the producer sleeps until a good part of the ring is free,
+    // for as long as the mixer takes to play that much.
+    const std::size_t wanted = std::max<std::size_t>(2, (mask_ + 1) / 4);
+    std::size_t lastRead = read_.load(std::memory_order_acquire);
+    Clock::time_point lastPull = Clock::now();
+    std::unique_lock<std::mutex> lk(sleepLock_);
+    for (;;) {
+        if (cancelled())
+            return false;
+        const std::size_t free = room();
+        if (free >= wanted)
+            return true;
+        const Clock::time_point now = Clock::now();
+        const std::size_t r = read_.load(std::memory_order_acquire);
+        if (r != lastRead) {
+            lastRead = r;
+            lastPull = now;
+        } else if (now - lastPull >= unpulledLimit_) {
+            // Nobody pulls: the mixer never took the stream, or its device stopped.
+            lk.unlock();
+            cancel();
+            return false;
+        }
+        const std::chrono::microseconds playing(
+            static_cast<std::chrono::microseconds::rep>((wanted - free) * 1000000 / std::size_t{kMixRate}));
+        const Clock::duration sleep =
+            std::min<Clock::duration>(std::max<Clock::duration>(playing, std::chrono::milliseconds(1)),
+                                      unpulledLimit_ - (now - lastPull));
+        waits_.fetch_add(1, std::memory_order_relaxed);
+        cancelledCv_.wait_for(lk, sleep, [this] { return cancelled(); });
+    }
+}
+
 void VoiceStream::put(int16_t sample)
 {
     const std::size_t w = write_.load(std::memory_order_relaxed);
-    // The producer waits for room; a few milliseconds is far less than the ring holds.
-    while (w - read_.load(std::memory_order_acquire) > mask_) {
-        if (cancelled())
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
     const std::size_t at = (w & mask_) * 2;
     ring_[at] = sample;
     ring_[at + 1] = sample;
@@ -32,13 +69,15 @@ void VoiceStream::put(int16_t sample)
 
 bool VoiceStream::push(const int16_t* samples, std::size_t count)
 {
+    if (cancelled())
+        return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (cancelled())
-            return false;
         const int16_t s = samples[i];
         sounding_ = sounding_ || s != 0;
         if (!sounding_)
             continue;
+        if (room() < 2 && !waitForRoom())
+            return false;
         put(static_cast<int16_t>((previous_ + s) / 2));
         put(s);
         previous_ = s;
@@ -48,7 +87,15 @@ bool VoiceStream::push(const int16_t* samples, std::size_t count)
 
 void VoiceStream::finish() { done_.store(true, std::memory_order_release); }
 
-void VoiceStream::cancel() { cancelled_.store(true, std::memory_order_release); }
+void VoiceStream::cancel()
+{
+    {
+        // Under the lock, so that a producer about to sleep sees the flag or gets the wake-up.
+        std::lock_guard<std::mutex> g(sleepLock_);
+        cancelled_.store(true, std::memory_order_release);
+    }
+    cancelledCv_.notify_all();
+}
 
 std::size_t VoiceStream::pull(int16_t* out, std::size_t frames)
 {

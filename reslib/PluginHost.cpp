@@ -1,7 +1,7 @@
 #include "reslib/PluginHost.h"
 
+#include "reslib/PluginCache.h"
 #include "reslib/TicketDrawing.h"
-#include "reslib/TicketPlugin.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -12,10 +12,10 @@ namespace reslib {
 int32_t Vemo4_GetPlgInfo(const std::string& path, PlgInfo& info)
 {
     try {
-        const PluginRead r = loadTicketPlugin(path);
-        if (!r.plugin)
+        const auto r = cachedTicketPlugin(path);
+        if (!r->plugin)
             return 0;
-        info = r.plugin->info;
+        info = r->plugin->info;
         return 1;
     } catch (...) {
         return 0;
@@ -25,9 +25,9 @@ int32_t Vemo4_GetPlgInfo(const std::string& path, PlgInfo& info)
 void Vemo4_SetPlgComment(const std::string& path, QPlainTextEdit* box)
 {
     try {
-        const PluginRead r = loadTicketPlugin(path);
-        if (r.plugin && box != nullptr)
-            box->setPlainText(QString::fromStdString(r.plugin->comment));
+        const auto r = cachedTicketPlugin(path);
+        if (r->plugin && box != nullptr)
+            box->setPlainText(QString::fromStdString(r->plugin->comment));
     } catch (...) {
     }
 }
@@ -35,11 +35,15 @@ void Vemo4_SetPlgComment(const std::string& path, QPlainTextEdit* box)
 void Vemo4_SetCorpAddList(const std::string& path, QComboBox* list)
 {
     try {
-        const PluginRead r = loadTicketPlugin(path);
-        if (!r.plugin || list == nullptr)
+        const auto r = cachedTicketPlugin(path);
+        if (!r->plugin || list == nullptr)
             return;
-        for (const std::string& name : r.plugin->companies)
+        // The selection stays: an empty list would choose its first name by itself, and the ticket
+        // would print a company nobody picked.
+        const int kept = list->currentIndex();
+        for (const std::string& name : r->plugin->companies)
             list->addItem(QString::fromStdString(name));
+        list->setCurrentIndex(kept);
     } catch (...) {
     }
 }
@@ -52,13 +56,13 @@ void Vemo4_DrawSeiriken(const std::string& path, QPaintDevice* dc, const std::st
     try {
         if (dc == nullptr)
             return;
-        const PluginRead r = loadTicketPlugin(path);
-        if (!r.plugin)
+        const auto r = cachedTicketPlugin(path);
+        if (!r->plugin)
             return;
         QPainter p(dc);
         if (!p.isActive())
             return;
-        drawTicket(p, *r.plugin, TicketValues{stopName, date, time, route, ticketNumber, row, company});
+        drawTicket(p, *r->plugin, TicketValues{stopName, date, time, route, ticketNumber, row, company});
     } catch (...) {
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The companion library's ticket plug-in host: what a plug-in file can print, its notes, its
-// company names, and the ticket it draws. Every call reads the file afresh; a file that is not
-// a plug-in makes each call do nothing, and nothing here throws.
+// company names, and the ticket it draws. Every call looks at the file afresh and reads it again
+// when it changed; a file that is not a plug-in makes each call do nothing, and nothing here throws.
 #include "reslib/PlgInfo.h"
 
 #include <cstdint>
@@ -19,7 +19,8 @@ int32_t Vemo4_GetPlgInfo(const std::string& path, PlgInfo& info);
 /// Puts the plug-in's notes into the text box.
 void Vemo4_SetPlgComment(const std::string& path, QPlainTextEdit* box);
 
-/// Adds the plug-in's company names, in order, to the drop-down list.
+/// Adds the plug-in's company names, in order, to the drop-down list; its selection stays as it was
+/// (none in a cleared list).
 void Vemo4_SetCorpAddList(const std::string& path, QComboBox* list);
 
 /// Draws the plug-in's ticket into the device from its top-left corner: the stop name, the date

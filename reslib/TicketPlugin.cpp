@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -55,15 +56,77 @@ struct Entry {
     bool used = false;
 };
 
+constexpr size_t kMaxCommentLineBytes = 256;
+constexpr size_t kMaxCommentLines = 64;
+constexpr size_t kMaxCommentBytes = 4096;
+
+// The note of [comment]: the lines from its first non-blank one to its last, held to sizes that
+// a text box lays out at once.
+class Note {
+public:
+    void add(std::string_view line, int n)
+    {
+        if (line.size() > kMaxCommentLineBytes)
+            fail(n, "a comment line is longer than " + std::to_string(kMaxCommentLineBytes) + " bytes");
+        if (trim(line).empty()) {
+            // Kept only when a written line follows. They are held up to the limit, where the next
+            // written line is refused anyway.
+            if (!lines_.empty() && lines_.size() + blanks_.size() < kMaxCommentLines)
+                blanks_.emplace_back(line);
+            return;
+        }
+        if (lines_.size() + blanks_.size() + 1 > kMaxCommentLines)
+            fail(n, "the comment has more than " + std::to_string(kMaxCommentLines) + " lines");
+        for (const std::string& blank : blanks_)
+            push(blank);
+        blanks_.clear();
+        push(line);
+        if (bytes_ > kMaxCommentBytes)
+            fail(n, "the comment is longer than " + std::to_string(kMaxCommentBytes) + " bytes");
+    }
+
+    std::string text() const
+    {
+        std::string out;
+        for (size_t i = 0; i < lines_.size(); ++i)
+            out += (i == 0 ? "" : "\n") + lines_[i];
+        return out;
+    }
+
+private:
+    void push(std::string_view line)
+    {
+        bytes_ += (lines_.empty() ? 0 : 1) + line.size();
+        lines_.emplace_back(line);
+    }
+
+    std::vector<std::string> lines_;
+    std::vector<std::string> blanks_; // after the last written line
+    size_t bytes_ = 0; // of the lines joined by newlines
+};
+
+// The keys of each section. An item's are those of every kind; its kind decides which of them
+// it may use.
+constexpr std::array<std::string_view, 5> kTicketKeys{"width", "height", "paper", "border", "border_width"};
+constexpr std::array<std::string_view, 5> kPrintsKeys{"date", "time", "route", "stop", "barcodes"};
+constexpr std::array<std::string_view, 5> kBarcodesKeys{"count", "route_scheme", "highest_route", "first_stop",
+                                                        "last_stop"};
+constexpr std::array<std::string_view, 1> kCompaniesKeys{"name"};
+constexpr std::array<std::string_view, 17> kItemKeys{"kind",   "x",    "y",         "width", "height", "color",
+                                                     "text",   "format", "font",    "size",  "weight", "align",
+                                                     "symbology", "data", "thickness", "style", "fill"};
+
 struct Section {
     std::string name;
     int line = 0;
+    std::span<const std::string_view> keys; // empty for [comment]
+    uint32_t given = 0;                     // bit i: keys[i] was given
     std::vector<Entry> entries;
-    std::vector<std::string> text; // the lines of [comment]
+    Note note;
 };
 
-// A section's entries, read by key; whatever is left unread at the end is a key the section
-// does not know.
+// A section's entries, read by key; in an item, whatever is left unread at the end is a key of
+// another kind.
 class Keys {
 public:
     explicit Keys(Section& s) : s_(s) {}
@@ -356,87 +419,120 @@ struct Sections {
     }
 };
 
-Sections readSections(const std::string& text)
+std::span<const std::string_view> keysOf(std::string_view section)
 {
-    std::vector<std::string_view> lines;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view l(text.data() + start, end - start);
-        if (!l.empty() && l.back() == '\r')
-            l.remove_suffix(1);
-        lines.push_back(l);
-        start = end + 1;
-    }
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
+    if (section == "ticket")
+        return kTicketKeys;
+    if (section == "prints")
+        return kPrintsKeys;
+    if (section == "barcodes")
+        return kBarcodesKeys;
+    if (section == "companies")
+        return kCompaniesKeys;
+    if (section == "item")
+        return kItemKeys;
+    return {};
+}
 
-    const std::string header = std::string(kPluginFormat) + " ";
-    const std::string_view first = lines.empty() ? std::string_view() : trim(lines.front());
-    if (first.substr(0, header.size()) != header)
-        fail(1, "the first line must read " + header + std::to_string(kPluginVersion));
-    if (trim(first.substr(header.size())) != std::to_string(kPluginVersion))
-        fail(1, "version " + std::string(trim(first.substr(header.size()))) + " of the format is not known");
+void checkFirstLine(std::string_view line)
+{
+    // The format's word and its version, with blanks between them and around them.
+    const std::string_view first = trim(line);
+    const std::string_view rest = first.substr(std::min(first.size(), kPluginFormat.size()));
+    if (first.substr(0, kPluginFormat.size()) != kPluginFormat || rest.empty() || (rest[0] != ' ' && rest[0] != '\t'))
+        fail(1, "the first line must read " + std::string(kPluginFormat) + " " + std::to_string(kPluginVersion));
+    if (trim(rest) != std::to_string(kPluginVersion))
+        fail(1, "version " + std::string(trim(rest)) + " of the format is not known");
+}
 
-    Sections out;
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const int n = static_cast<int>(i + 1);
-        const std::string_view raw = lines[i];
+// Takes one line after the other; a key is checked against its section as soon as it is read, so
+// that no file costs more than a look at each of its lines.
+class SectionReader {
+public:
+    void line(std::string_view raw, int n)
+    {
         for (char c : raw)
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
                 fail(n, "the line holds a control character");
         const std::string_view t = trim(raw);
-        Section* cur = out.all.empty() ? nullptr : &out.all.back();
+        Section* cur = out_.all.empty() ? nullptr : &out_.all.back();
         if (cur != nullptr && cur->name == "comment" && (t.empty() || t.front() != '[')) {
-            cur->text.emplace_back(raw);
-            continue;
+            cur->note.add(raw, n);
+            return;
         }
         if (t.empty() || t.front() == ';' || t.front() == '#')
-            continue;
+            return;
         if (t.front() == '[') {
-            if (t.back() != ']')
-                fail(n, "a section header must end with ]");
-            const std::string name(trim(t.substr(1, t.size() - 2)));
-            static const std::array<std::string_view, 6> known{"ticket", "prints", "barcodes", "companies", "comment", "item"};
-            if (std::find(known.begin(), known.end(), name) == known.end())
-                fail(n, "[" + name + "] is not a known section");
-            if (name != "item" && out.find(name) != nullptr)
-                fail(n, "[" + name + "] is given twice");
-            if (name == "item" && std::count_if(out.all.begin(), out.all.end(), [](const Section& s) {
-                                      return s.name == "item";
-                                  }) == static_cast<long>(kMaxItems))
-                fail(n, "more than " + std::to_string(kMaxItems) + " items");
-            out.all.push_back(Section{name, n, {}, {}});
-            continue;
+            header(t, n);
+            return;
         }
         const size_t eq = t.find('=');
         if (eq == std::string_view::npos)
             fail(n, "expected key = value");
-        const std::string key(trim(t.substr(0, eq)));
+        const std::string_view key = trim(t.substr(0, eq));
         if (key.empty())
             fail(n, "the key is missing before =");
         if (cur == nullptr)
             fail(n, "a key before the first section");
-        const bool repeatable = cur->name == "companies" && key == "name";
-        if (!repeatable && std::any_of(cur->entries.begin(), cur->entries.end(), [&](const Entry& e) { return e.key == key; }))
-            fail(n, "'" + key + "' is given twice in [" + cur->name + "]");
-        cur->entries.push_back(Entry{key, std::string(trim(t.substr(eq + 1))), n, false});
+        entry(*cur, key, trim(t.substr(eq + 1)), n);
     }
-    return out;
-}
 
-std::string commentText(const std::vector<std::string>& lines)
+    Sections take() { return std::move(out_); }
+
+private:
+    void header(std::string_view t, int n)
+    {
+        if (t.back() != ']')
+            fail(n, "a section header must end with ]");
+        const std::string name(trim(t.substr(1, t.size() - 2)));
+        static const std::array<std::string_view, 6> known{"ticket", "prints", "barcodes", "companies", "comment", "item"};
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            fail(n, "[" + name + "] is not a known section");
+        if (name != "item" && out_.find(name) != nullptr)
+            fail(n, "[" + name + "] is given twice");
+        if (name == "item" && items_++ == kMaxItems)
+            fail(n, "more than " + std::to_string(kMaxItems) + " items");
+        out_.all.push_back(Section{name, n, keysOf(name), 0, {}, {}});
+    }
+
+    static void entry(Section& s, std::string_view key, std::string_view value, int n)
+    {
+        const auto known = std::find(s.keys.begin(), s.keys.end(), key);
+        if (known == s.keys.end())
+            fail(n, "'" + std::string(key) + "' is not a key of " + (s.name == "item" ? "an item" : "[" + s.name + "]"));
+        const uint32_t bit = uint32_t{1} << static_cast<size_t>(known - s.keys.begin());
+        if (s.name == "companies") {
+            if (s.entries.size() == kMaxCompanies)
+                fail(n, "more than " + std::to_string(kMaxCompanies) + " company names");
+        } else if ((s.given & bit) != 0) {
+            fail(n, "'" + std::string(key) + "' is given twice in [" + s.name + "]");
+        }
+        s.given |= bit;
+        s.entries.push_back(Entry{std::string(key), std::string(value), n, false});
+    }
+
+    Sections out_;
+    size_t items_ = 0;
+};
+
+Sections readSections(std::string_view text)
 {
-    size_t first = 0, last = lines.size();
-    while (first < last && trim(lines[first]).empty())
-        ++first;
-    while (last > first && trim(lines[last - 1]).empty())
-        --last;
-    std::string out;
-    for (size_t i = first; i < last; ++i)
-        out += (i == first ? "" : "\n") + lines[i];
-    return out;
+    SectionReader reader;
+    int n = 0;
+    for (size_t start = 0; start < text.size() || n == 0;) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view l = text.substr(start, end - start);
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
+        if (++n == 1)
+            checkFirstLine(l);
+        else
+            reader.line(l, n);
+        start = end + 1;
+    }
+    return reader.take();
 }
 
 TicketPlugin build(Sections& secs)
@@ -454,7 +550,6 @@ TicketPlugin build(Sections& secs)
         plg.paper = *k.colour("paper", 0xFFFFFF, false);
         plg.border = k.colour("border", std::nullopt, true);
         plg.borderWidth = k.number("border_width", 1, 16, 1);
-        k.finish("[ticket]");
     }
 
     Section* prints = secs.find("prints");
@@ -463,7 +558,6 @@ TicketPlugin build(Sections& secs)
     Keys pk(*prints);
     const bool date = pk.yesNo("date"), time = pk.yesNo("time"), route = pk.yesNo("route"), stop = pk.yesNo("stop");
     const bool barcodes = pk.yesNo("barcodes");
-    pk.finish("[prints]");
     plg.info.PrintsDate = date ? 1 : 0;
     plg.info.PrintsTime = time ? 1 : 0;
     plg.info.PrintsRoute = route ? 1 : 0;
@@ -482,27 +576,18 @@ TicketPlugin build(Sections& secs)
         plg.info.HighestRoute = k.number("highest_route", 1, 99999);
         plg.info.FirstStop = k.number("first_stop", 1, 9999);
         plg.info.LastStop = k.number("last_stop", plg.info.FirstStop, 9999);
-        k.finish("[barcodes]");
     }
 
-    if (Section* cs = secs.find("companies")) {
-        Keys k(*cs);
-        for (Entry& e : cs->entries) {
-            if (e.key != "name")
-                continue;
-            e.used = true;
-            if (plg.companies.size() == kMaxCompanies)
-                fail(e.line, "more than " + std::to_string(kMaxCompanies) + " company names");
+    if (Section* cs = secs.find("companies"))
+        for (const Entry& e : cs->entries) {
             if (e.value.empty() || e.value.size() > kMaxValueBytes)
                 fail(e.line, "a company name must have 1 to " + std::to_string(kMaxValueBytes) + " bytes");
             plg.companies.push_back(e.value);
         }
-        k.finish("[companies]");
-    }
     plg.info.CompanyCount = static_cast<int32_t>(plg.companies.size());
 
     if (Section* c = secs.find("comment"))
-        plg.comment = commentText(c->text);
+        plg.comment = c->note.text();
 
     for (Section& s : secs.all)
         if (s.name == "item")

@@ -15,8 +15,6 @@
 #include <algorithm>
 
 using platform::indexedName;
-using platform::nameControl;
-using platform::place;
 using platform::rgb;
 
 namespace {
@@ -107,7 +105,7 @@ void frmCtl::buildSideControls()
     const int bx[3] = {5, 41, 76};
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = pushLike(Frame2, indexedName("Option4", i), QString::fromUtf8(captions[i]), bx[i], 22, 34, 22);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(platform::fromVbColor(colours[i]).name()));
+        b->setStyleSheet(platform::captionColourRule(QStringLiteral("QPushButton"), colours[i]));
         backlight->addButton(b, i);
         Option4[static_cast<size_t>(i)] = b;
     }
@@ -137,9 +135,8 @@ void frmCtl::buildSideControls()
         HScroll1[k]->setValue(lo[i]);
         connect(HScroll1[k], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
 
-        Label1[k] = new QLabel(QString::number(lo[i]), Frame6);
-        platform::nameField(Label1[k], indexedName("Label1", i), QString::fromUtf8(sliderCaptions[i]));
-        place(Label1[k], 70, vy[i], 38, 16);
+        Label1[k] = platform::makeField(Frame6, indexedName("Label1", i), QString::fromUtf8(sliderCaptions[i]),
+                                        {70, vy[i], 38, 16}, QString::number(lo[i]));
         Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label1[k]->setFrameShape(QFrame::Box);
         platform::setBackColor(Label1[k], kBlack);
@@ -147,10 +144,12 @@ void frmCtl::buildSideControls()
     }
     Check2 = platform::makeControl<QCheckBox>(Frame6, QStringLiteral("Check2"), QStringLiteral("深夜料金"),
                                               {7, 75, 101, 18}, QStringLiteral("深夜料金"));
-    Check2->setStyleSheet(QStringLiteral(
-        "QCheckBox { background-color: #000080; color: #ffffc0; }"
-        "QCheckBox::indicator { width: 11px; height: 11px; background: white; border: 1px solid #808080; }"
-        "QCheckBox::indicator:checked { background: black; border: 3px solid white; }"));
+    Check2->setStyleSheet(
+        QStringLiteral(
+            "QCheckBox { background-color: #000080; }"
+            "QCheckBox::indicator { width: 11px; height: 11px; background: white; border: 1px solid #808080; }"
+            "QCheckBox::indicator:checked { background: black; border: 3px solid white; }")
+        + platform::captionColourRule(QStringLiteral("QCheckBox"), rgb(255, 255, 192)));
     Check2->setAutoFillBackground(true);
 
     Command4 = platform::makeControl<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("設定..."),

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 class QCheckBox;
@@ -40,3 +42,15 @@ platform::ColourButton* colourButton(QWidget* parent, const QString& objName, co
                                      uint32_t colour);
 /// A frame, with or without a caption, in the dialog's background colour.
 platform::Frame* frame(QWidget* parent, const QString& objName, const char* caption, platform::Box b);
+
+/// Brings page `front` of stacked pages in front. The pages behind are hidden, not only covered,
+/// so that Tab never moves the focus onto a control the user cannot see.
+template <std::size_t N>
+void showInFront(const std::array<platform::Frame*, N>& pages, std::size_t front)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (i != front)
+            pages[i]->hide();
+    pages[front]->show();
+    pages[front]->raise();
+}

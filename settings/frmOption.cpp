@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
+#include "settings/OptionControls.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -25,14 +26,11 @@ const char* const kPageCaptions[6] = {"運賃データと放送用データ", "�
                                       "停名の設定", "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
                                       "整理券プレビュー"};
 
-// The dialog's grey behind frames and labels; text boxes and lists keep their white, and
-// greyed-out captions stay readable on the grey.
+// The dialog's grey behind frames and labels; text boxes and lists keep their white.
 void setDialogPalette(QWidget* w)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -76,7 +74,7 @@ frmOption::frmOption(AppWindows& app)
     buildTicketPage();
 
     Option1[0]->setChecked(true);
-    Frame1[0]->raise();
+    showInFront(Frame1, 0);
 }
 
 frmOption::~frmOption() = default;
@@ -123,7 +121,7 @@ void frmOption::Option1_Click(int index)
     if (index < 0 || index > 5)
         return;
     Option1[static_cast<size_t>(index)]->setChecked(true);
-    Frame1[static_cast<size_t>(index)]->raise();
+    showInFront(Frame1, static_cast<size_t>(index));
 }
 
 void frmOption::Command4_Click()

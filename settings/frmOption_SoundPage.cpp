@@ -54,7 +54,7 @@ void frmOption::buildSoundPage()
 
     // The step-sound sub-page is in front at first.
     Option5[1]->setChecked(true);
-    Frame2[1]->raise();
+    showInFront(Frame2, 1);
 }
 
 void frmOption::Option5_Click(int index)
@@ -62,7 +62,7 @@ void frmOption::Option5_Click(int index)
     if (index < 0 || index > 1)
         return;
     Option5[static_cast<size_t>(index)]->setChecked(true);
-    Frame2[static_cast<size_t>(index)]->raise();
+    showInFront(Frame2, static_cast<size_t>(index));
 }
 
 void frmOption::cmdSelectSound_Click(int index)

@@ -132,8 +132,11 @@ class Session:
             self.d.sync()
             time.sleep(0.06)
 
-    def drag(self, x0, y0, x1, y1, steps=10):
-        """Presses the left button at (x0, y0), moves to (x1, y1) and lets go."""
+    def drag(self, x0, y0, x1, y1, steps=10, hold_until=None, timeout=10.0):
+        """Presses the left button at (x0, y0), moves to (x1, y1) and lets go. With hold_until,
+        the button stays down until it returns true (or the timeout passes): a program that
+        falls behind on a loaded machine handles the moves after a quick release, and a late
+        press must not start a drag."""
         xtest.fake_input(self.d, X.MotionNotify, x=x0, y=y0)
         self.d.sync()
         time.sleep(0.05)
@@ -144,6 +147,10 @@ class Session:
             xtest.fake_input(self.d, X.MotionNotify, x=x0 + (x1 - x0) * i // steps, y=y0 + (y1 - y0) * i // steps)
             self.d.sync()
         time.sleep(0.05)
+        if hold_until is not None:
+            end = time.time() + timeout
+            while not hold_until() and time.time() < end:
+                time.sleep(0.05)
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
         time.sleep(0.1)

@@ -63,7 +63,8 @@ def main(exe, samples=None):
         _, _, px, py, _, _ = panel
         s.click(px + 230 + 7 + 10, py + 52 + 75 + 9)  # 深夜料金
         s.click(px + 329 + 11, py + 3 + 10)  # >> opens the ticket preview
-        s.drag(20, 100, 120, 150)  # the board by its face
+        s.drag(20, 100, 120, 150,  # the board by its face
+               hold_until=lambda: s.wait_window(BOARD)[2:4] == (100, 50))
         s.click(px + 230 + 28, py + 150 + 10)  # 設定...
         dialog = s.wait_window(OPTIONS)
         _, _, dx, dy, _, _ = dialog

@@ -88,7 +88,31 @@ TEST(JapaneseNumbers, ValuesOfKanjiNumerals)
                                                       {"一億二千万", 120000000}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(platform::kanjiNumeralValue(text), value) << text;
-    EXPECT_EQ(platform::kanjiNumeralValue("二丁目"), std::nullopt);
-    EXPECT_EQ(platform::kanjiNumeralValue(""), std::nullopt);
+    EXPECT_EQ(platform::kanjiNumeralValue("九千九百九十九兆九千九百九十九億九千九百九十九万九千九百九十九"),
+              9999999999999999u);
+    // Beyond sixteen digits, or numerals in no order a number is written in: no value, never
+    // another number.
+    for (const char* text : {"八一〇二一〇四〇三八二七三七七兆", "一万兆", "十兆兆", "一億万", "百千", "十十", "十二三",
+                             "二三百", "〇百", "一二三四五万", "一万二三四五六", "二丁目", ""})
+        EXPECT_EQ(platform::kanjiNumeralValue(text), std::nullopt) << text;
     EXPECT_EQ(platform::kanjiNumeralLength("三丁目"), std::string("三").size());
+}
+
+TEST(JapaneseNumbers, KanjiNumeralsWithoutAValueAreReadNumeralByNumeral)
+{
+    const struct {
+        const char* text;
+        Counter counter;
+        const char* kana;
+    } cases[] = {
+        {"一", Counter::Choume, "イッチョーメ"},
+        {"三百", Counter::Yen, "サンビャクエン"},
+        {"八一〇二一〇四〇三八二七三七七兆", Counter::Ban,
+         "ハチイチゼロニイチゼロヨンゼロサンハチニナナサンナナナナチョーバン"},
+        {"一万兆", Counter::Yen, "イチマンチョーエン"},
+        {"十十", Counter::Choume, "ジュージュッチョーメ"},
+        {"二丁目", Counter::None, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::kanjiNumeralReading(c.text, c.counter), c.kana) << c.text;
 }

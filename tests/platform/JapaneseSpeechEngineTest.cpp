@@ -32,6 +32,18 @@ int peak(const std::vector<int16_t>& pcm)
     return p;
 }
 
+// The state once the worker has finished what it was given (or after a long wait).
+int32_t stateOnceSettled(SpeechEngine& engine)
+{
+    int32_t state = 99;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine.state(state);
+    } while (state != SpeechEngine::kIdle && std::chrono::steady_clock::now() < end);
+    return state;
+}
+
 class SpeechEngineTest : public ::testing::Test {
 protected:
     std::unique_ptr<JapaneseSpeechEngine> make()
@@ -100,23 +112,43 @@ TEST_F(SpeechEngineTest, TheStateIsNeverFailedWhileAGoodVoiceSpeaks)
     }
     EXPECT_FALSE(sawFailed);
     ASSERT_TRUE(engine->stop());
-    // The worker notices the stop at its next piece of sound.
-    for (int i = 0; i < 200 && state != SpeechEngine::kIdle; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        engine->state(state);
-    }
-    EXPECT_EQ(state, SpeechEngine::kIdle);
+    EXPECT_EQ(stateOnceSettled(*engine), SpeechEngine::kIdle);
 }
 
 TEST_F(SpeechEngineTest, NothingSpeakableStopsTheVoiceAndPlaysNothing)
 {
     auto engine = make();
     ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->speak(kLong));
+    const std::shared_ptr<platform::PcmStream> announcement = mixer.voice();
     ASSERT_TRUE(engine->speak("〜※♪"));
-    EXPECT_EQ(mixer.voicesPlayed, 0);
-    int32_t state = 99;
-    engine->state(state);
-    EXPECT_EQ(state, SpeechEngine::kIdle);
+    EXPECT_TRUE(announcement->finished());
+    EXPECT_TRUE(mixer.pullVoice().empty());
+    EXPECT_EQ(stateOnceSettled(*engine), SpeechEngine::kIdle);
+    ASSERT_TRUE(engine->speak(""));
+    EXPECT_FALSE(mixer.voice());
+}
+
+TEST_F(SpeechEngineTest, AHugeEntryIsSpokenFromItsStart)
+{
+    auto engine = make();
+    ASSERT_TRUE(engine);
+    // An announcement file's quoted text may run over the whole file: kanji with no pause.
+    std::string huge;
+    while (huge.size() < (std::size_t{4} << 20))
+        huge += "漢字";
+    ASSERT_TRUE(engine->speak(huge));
+    EXPECT_GT(peak(mixer.pullVoice(44100)), 3000);
+    ASSERT_TRUE(engine->stop());
+}
+
+TEST_F(SpeechEngineTest, AVoiceTheMixerCannotTakeEndsAtOnce)
+{
+    testing_support::FakeSoundMixer noDevice; // takes no voice stream, as a mixer without a device
+    auto engine = make();
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->speak(kLong));
+    EXPECT_EQ(stateOnceSettled(*engine), SpeechEngine::kIdle) << "the voice speaks on into nothing";
 }
 
 TEST_F(SpeechEngineTest, WithoutDictionaryOrVoiceThereIsNoEngine)

@@ -53,6 +53,8 @@ TEST(KanaReader, ReadsAnnouncementsAsABusAnnouncerDoes)
                        {"3号車", "サンゴーシャ"},
                        {"2,3番線", "ニ、サンバンセン"},
                        {"1.5", "イッテンゴ"},
+                       {"八一〇二一〇四〇三八二七三七七兆番", // beyond sixteen digits: numeral by numeral
+                        "ハチイチゼロニイチゼロヨンゼロサンハチニナナサンナナナナチョーバン"},
                        {"十分ご注意ください",
                         "ジューブンゴチューイクダサイ"}, // kanji numerals before 分 stay words
                                                          // Letters and symbols as a person reads them, or not at all.
@@ -88,6 +90,25 @@ TEST(KanaReader, TheUsersReadingsWinOverTheDictionaryAndTheBuiltInTable)
     expectReadings(*reader, {{"新田", "ニッタ"}, {"東町", "ヒガシマチ"}});
 }
 
+TEST(KanaReader, AnyLengthOfWordsIsReadInPieces)
+{
+    const auto reader = KanaReader::open();
+    ASSERT_TRUE(reader);
+    std::string text, kana;
+    for (int i = 0; i < 2000; ++i) { // no pause mark anywhere, and 漢 and 字 cut apart at some ends
+        text += "漢字";
+        kana += "カンジ";
+    }
+    ASSERT_GT(text.size(), 4 * KanaReader::kMaxAnalysedBytes);
+    EXPECT_EQ(reader->read(text), kana);
+    std::string sentences, sentenceKana;
+    for (int i = 0; i < 200; ++i) {
+        sentences += "次は、市役所前です。";
+        sentenceKana += "ツギワ、シヤクショマエデス。";
+    }
+    EXPECT_EQ(reader->read(sentences), sentenceKana);
+}
+
 TEST(KanaReader, AMissingDictionaryOpensNothing) { EXPECT_FALSE(KanaReader::open("/nonexistent/dictionary")); }
 
 TEST(ReadingTable, UserFilesInEitherEncoding)
@@ -101,55 +122,47 @@ TEST(ReadingTable, UserFilesInEitherEncoding)
     EXPECT_EQ(platform::parseUserReadings("\xEF\xBB\xBF新田,シンデン").size(), 1u);
 }
 
-// The word analyser's time grows with the square of a run it does not know: a long text goes to
-// it in pieces, cut after a pause where there is one, never inside a character.
-TEST(KanaReader, ALongTextIsAnalysedInPiecesCutAfterItsPauses)
+TEST(ReadingTable, TheLongestSurfaceWins)
 {
-    struct Piecing {
-        std::string text;
-        std::size_t limit;
-        std::vector<std::string> pieces;
+    platform::ReadingTable t;
+    t.add("あ", "ア");
+    t.add("あいう", "アイウ");
+    t.add("あい", "アイ");
+    t.add("あい", "エー"); // replaces
+    const struct {
+        const char* text;
+        std::size_t length;
+        const char* kana;
+    } cases[] = {
+        {"あいうえ", 9, "アイウ"}, {"あいえ", 6, "エー"}, {"あう", 3, "ア"}, {"いあ", 0, ""}, {"", 0, ""},
     };
-    const Piecing cases[] = {
-        {"", 12, {}},
-        {"次は", 12, {"次は"}},
-        {"あいう、えお。かき", 12, {"あいう、", "えお。", "かき"}},
-        {"あいうえお", 12, {"あいうえ", "お"}},
-        {"あいうえお", 10, {"あいう", "えお"}},
-        {"ab cd ef!gh", 5, {"ab ", "cd ", "ef!gh"}},
-        {"ab cd ef!ghi", 5, {"ab ", "cd ", "ef!", "ghi"}},
-        {"本町一丁目です。次は", 15, {"本町一丁目", "です。次は"}},
-    };
-    for (const Piecing& c : cases) {
-        const std::vector<std::string_view> got = platform::analyserPieces(c.text, c.limit);
-        EXPECT_EQ(std::vector<std::string>(got.begin(), got.end()), c.pieces) << c.text;
+    for (const auto& c : cases) {
+        const auto m = t.longestAt(c.text);
+        EXPECT_EQ(m ? m->length : 0u, c.length) << c.text;
+        EXPECT_EQ(m ? *m->kana : "", c.kana) << c.text;
     }
-
-    const auto reader = KanaReader::open();
-    ASSERT_TRUE(reader);
-    const std::string sentence = "次は、本町一丁目です。";
-    std::string announcement, expected;
-    for (int i = 0; i < 300; ++i) {
-        announcement += sentence;
-        expected += reader->read(sentence);
-    }
-    EXPECT_EQ(reader->read(announcement), expected);
-    // Sixty thousand characters the dictionary does not know, read (to nothing) in moments.
-    std::string run;
-    for (int i = 0; i < 60000; ++i)
-        run += "т";
-    EXPECT_EQ(reader->read(run), "");
+    EXPECT_EQ(t.size(), 3u);
+    platform::ReadingTable merged = platform::builtInReadings();
+    merged.merge(t);
+    EXPECT_EQ(merged.size(), platform::builtInReadings().size() + 3);
+    EXPECT_EQ(*merged.longestAt("新田")->kana, "ニッタ");
+    EXPECT_EQ(*merged.longestAt("あいう")->kana, "アイウ");
 }
 
-// Every position of a text is looked up for surfaces up to the longest one: a surface of more
-// than 64 characters is no word and is not kept.
-TEST(ReadingTable, AUserSurfaceOfMoreThanSixtyFourCharactersIsSkipped)
+TEST(ReadingTable, UserLinesLongerThanAWordOrAPhraseAreSkipped)
 {
-    std::string longest, tooLong;
-    for (int i = 0; i < 64; ++i)
-        longest += "東";
-    tooLong = longest + "東";
-    const std::vector<platform::Reading> r = platform::parseUserReadings(longest + ",ヒガシ\n" + tooLong + ",ヒガシ\n");
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].surface, longest);
+    std::string longSurface, longReading;
+    for (std::size_t i = 0; i < platform::kMaxUserSurfaceChars; ++i)
+        longSurface += "駅";
+    for (std::size_t i = 0; i <= platform::kMaxUserReadingChars; ++i)
+        longReading += "エ";
+    const std::string file = longSurface + ",エキ\r\n"              // at the limit: kept
+                             + longSurface + "前,エキマエ\r\n"      // one character over
+                             + std::string(900000, 'x') + ",エ\r\n" // one line as big as the file
+                             + "東," + longReading + "\r\n"         // a reading one over
+                             + "駅前,エキマエ\r\n";
+    const std::vector<platform::Reading> r = platform::parseUserReadings(file);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].surface, longSurface);
+    EXPECT_EQ(r[1].surface, "駅前");
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using platform::VoiceDialog;
@@ -28,6 +29,13 @@ void onDialog(const std::function<void(VoiceDialog&)>& fn)
             if (auto* d = qobject_cast<VoiceDialog*>(w); d && d->isVisible())
                 return fn(*d);
     });
+}
+
+std::unique_ptr<platform::JapaneseSpeechEngine> engineWith(const std::string& settingsFile)
+{
+    platform::JapaneseSpeechOptions o;
+    o.settingsFile = settingsFile;
+    return platform::JapaneseSpeechEngine::create(o);
 }
 
 } // namespace
@@ -64,9 +72,8 @@ TEST(VoiceDialog, OkKeepsTheValuesInTheEnginesFileAndCancelDropsThem)
 {
     testing_support::TempDir dir;
     testing_support::PullingMixer mixer;
-    platform::JapaneseSpeechOptions o;
-    o.settingsFile = dir.file("sub/TVN-30-voice.ini");
-    auto engine = platform::JapaneseSpeechEngine::create(o);
+    const std::string settingsFile = dir.file("sub/TVN-30-voice.ini");
+    auto engine = engineWith(settingsFile);
     ASSERT_TRUE(engine);
 
     onDialog([](VoiceDialog& d) {
@@ -86,10 +93,29 @@ TEST(VoiceDialog, OkKeepsTheValuesInTheEnginesFileAndCancelDropsThem)
     });
     ASSERT_TRUE(engine->showVoiceDialog(nullptr, "音声の調節"));
     EXPECT_EQ(engine->voiceParams().pitch, 80);
-    const VoiceParams stored = platform::loadVoiceParams(o.settingsFile);
+    const VoiceParams stored = platform::loadVoiceParams(settingsFile);
     EXPECT_EQ(stored.pitch, 80);
     EXPECT_EQ(stored.volume, 60);
-    EXPECT_EQ(platform::JapaneseSpeechEngine::create(o)->voiceParams(), stored);
+    EXPECT_EQ(engineWith(settingsFile)->voiceParams(), stored);
+}
+
+TEST(VoiceDialog, ClosingItLeavesAnAnnouncementItDidNotCutOff)
+{
+    testing_support::TempDir dir;
+    testing_support::PullingMixer mixer;
+    auto engine = engineWith(dir.file("voice.ini"));
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->speak("次は、市役所前です。お降りの方はお知らせください。"));
+    const std::shared_ptr<platform::PcmStream> announcement = mixer.voice();
+    ASSERT_TRUE(announcement);
+
+    onDialog([](VoiceDialog& d) { d.cmdCancel->click(); });
+    ASSERT_TRUE(engine->showVoiceDialog(nullptr, "音声の調節"));
+    onDialog([](VoiceDialog& d) { d.cmdOk->click(); });
+    ASSERT_TRUE(engine->showVoiceDialog(nullptr, "音声の調節"));
+    EXPECT_EQ(mixer.voice(), announcement) << "the dialog cut off what it had not started";
+    EXPECT_EQ(std::count(mixer.calls.begin(), mixer.calls.end(), "voice stop"), 0);
+    ASSERT_TRUE(engine->stop());
 }
 
 TEST(VoiceSettings, ValuesOutOfRangeOrMissingFallBack)

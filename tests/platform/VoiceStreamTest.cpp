@@ -63,3 +63,13 @@ TEST(VoiceStream, ACancelledStreamEndsBothSides)
     int16_t buf[8];
     EXPECT_EQ(s.pull(buf, 4), 0u);
 }
+
+TEST(VoiceStream, AStreamNobodyPullsIsGivenUp)
+{
+    VoiceStream s(16, std::chrono::milliseconds(50));
+    std::vector<int16_t> in(100, 1000);
+    EXPECT_FALSE(s.push(in.data(), in.size())); // more than the ring holds, and no pull comes
+    EXPECT_TRUE(s.cancelled());
+    EXPECT_TRUE(s.finished());
+    EXPECT_GE(s.producerWaits(), 1u);
+}

@@ -188,6 +188,12 @@ TEST(TicketDraw, TheHostHandsOverInformationNotesAndCompanies)
         names << list.itemText(i);
     EXPECT_EQ(names, (QStringList{QStringLiteral("前からの社名"), QStringLiteral("東西交通"), QStringLiteral("南北バス"),
                                   QStringLiteral("中央観光バス")}));
+    // Adding names leaves the selection as it was: none in a cleared list.
+    EXPECT_EQ(list.currentIndex(), 0);
+    QComboBox cleared;
+    reslib::Vemo4_SetCorpAddList(sample("barcode.4SP"), &cleared);
+    EXPECT_EQ(cleared.count(), 3);
+    EXPECT_EQ(cleared.currentIndex(), -1);
 
     // A file that is no plug-in changes nothing.
     testing_support::TempDir dir;

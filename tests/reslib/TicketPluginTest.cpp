@@ -4,6 +4,7 @@
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -64,6 +65,33 @@ std::string items(int n)
     return s;
 }
 
+std::string repeated(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// A [comment] section of `n` lines of `bytes` bytes each.
+std::string note(int n, size_t bytes = 1)
+{
+    std::string s = "[comment]\n";
+    for (int i = 0; i < n; ++i)
+        s += std::string(bytes, 'x') + "\n";
+    return s;
+}
+
+// The shape of a hostile file: a megabyte of keys no item knows, each one once, and then the
+// first of them again. The first unknown key is line 17.
+std::string megabyteOfUnknownKeys()
+{
+    std::string s = kValid + item("box", "", "0 0 10 10");
+    for (int i = 0; s.size() < 1024 * 1024 - 32; ++i)
+        s += "k" + std::to_string(i) + " = 1\n";
+    return s + "k0 = 1\n";
+}
+
 std::string sample(const std::string& name)
 {
     std::ifstream in(testing_support::sourcePath("samples/plugins/" + name), std::ios::binary);
@@ -96,6 +124,8 @@ TEST(TicketPlugin, RefusesABrokenFileAsAWholeAndSaysWhere)
         {"empty file", "", 1},
         {"not our format", replaced(kValid, "TVN-TICKET 1", "TICKET 1"), 1},
         {"unknown version", replaced(kValid, "TVN-TICKET 1", "TVN-TICKET 2"), 1},
+        {"no blank before the version", replaced(kValid, "TVN-TICKET 1", "TVN-TICKET1"), 1},
+        {"no version", replaced(kValid, "TVN-TICKET 1", "TVN-TICKET"), 1},
         {"width 0", replaced(kValid, "width = 100", "width = 0"), 3},
         {"wider than 1024", replaced(kValid, "width = 100", "width = 1025"), 3},
         {"higher than 1024", replaced(kValid, "height = 50", "height = 1025"), 4},
@@ -106,6 +136,7 @@ TEST(TicketPlugin, RefusesABrokenFileAsAWholeAndSaysWhere)
         {"missing [ticket]", replaced(kValid, "[ticket]\nwidth = 100\nheight = 50\n", ""), 0},
         {"missing [prints]", kValid.substr(0, kValid.find("[prints]")), 0},
         {"unknown key", replaced(kValid, "height = 50\n", "height = 50\ndpi = 96\n"), 5},
+        {"a megabyte of unknown keys", megabyteOfUnknownKeys(), 17},
         {"key given twice", kValid + "date = yes\n", 11},
         {"section given twice", kValid + "[ticket]\n", 11},
         {"unknown section", kValid + "[colour]\n", 11},
@@ -144,12 +175,20 @@ TEST(TicketPlugin, RefusesABrokenFileAsAWholeAndSaysWhere)
         {"NW-7 without start and stop letters", withBarcode("nw7", "{ticket:3}"), 24},
         {"NW-7 ending on a field", withBarcode("nw7", "A{ticket}"), 24},
         {"NW-7 with a letter inside", withBarcode("nw7", "A1X{ticket}B"), 24},
+        {"NW-7 with nothing between its letters", withBarcode("nw7", "AB"), 24},
+        {"a digit count of 11", kValid + item("number", "format = {ticket:11}\n"), 17},
         {"CODE128 beyond ASCII", withBarcode("code128", "整{ticket}"), 24},
         {"unknown symbology", withBarcode("qr", "{ticket}"), 23},
         {"17 company names", kValid + names(17), 28},
         {"a company item without names", kValid + item("company", ""), 11},
         {"65 items", kValid + items(65), 11 + 64 * 6},
         {"a control character", kValid + "; a remark\x01\n", 11},
+        {"a comment line of 257 bytes", kValid + note(2) + std::string(257, 'x') + "\n", 14},
+        {"a comment line of 86 kanji (258 bytes)", kValid + note(0) + repeated("字", 86), 12},
+        {"a comment of one line of a megabyte", kValid + note(0) + std::string(1024 * 1024 - kValid.size() - 10, 'x'), 12},
+        {"a comment of 65 lines", kValid + note(65), 11 + 65},
+        {"a comment of 65 lines, blank ones within", kValid + note(1) + std::string(63, '\n') + "x\n", 11 + 65},
+        {"a comment of 4097 bytes", kValid + note(15, 256) + std::string(242, 'x') + "\n", 11 + 16},
         {"bytes of no text encoding", kValid + "; \x81\x20\n", 0},
         {"larger than 1 MB", kValid + "[comment]\n" + std::string(1024 * 1024, 'x'), 0},
     };
@@ -175,6 +214,38 @@ TEST(TicketPlugin, ReadsWhatAPersonWrites)
     EXPECT_EQ(r.plugin->info.CompanyCount, 16);
     EXPECT_EQ(r.plugin->companies.back(), "会社16");
     EXPECT_EQ(r.plugin->comment, "  一行目\n; そのまま\n\n三行目");
+}
+
+TEST(TicketPlugin, TheFirstLineNamesTheFormatAndItsVersionBlanksAside)
+{
+    for (const char* first : {"TVN-TICKET 1", "TVN-TICKET\t1", " \tTVN-TICKET  \t 1 \t"}) {
+        const auto r = parseTicketPlugin(replaced(kValid, "TVN-TICKET 1", first));
+        EXPECT_TRUE(r.plugin) << first << ": " << r.line << ": " << r.error;
+    }
+}
+
+TEST(TicketPlugin, TheCommentMayFillItsLimits)
+{
+    struct Case {
+        const char* what;
+        std::string section;
+        size_t lines, bytes;
+    };
+    const Case cases[] = {
+        {"a line of 256 bytes", note(1, 256), 1, 256},
+        {"85 kanji (255 bytes)", "[comment]\n" + repeated("字", 85) + "\n", 1, 255},
+        {"64 lines amid blank ones", "[comment]\n" + std::string(100, '\n') + note(64).substr(10) + std::string(100, '\n'),
+         64, 127},
+        {"4096 bytes", note(15, 256) + std::string(241, 'x') + "\n", 16, 4096},
+    };
+    for (const Case& c : cases) {
+        const auto r = parseTicketPlugin(kValid + c.section + "[companies]\nname = 東西交通\n");
+        ASSERT_TRUE(r.plugin) << c.what << ": " << r.line << ": " << r.error;
+        const std::string& text = r.plugin->comment;
+        EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1, c.lines) << c.what;
+        EXPECT_EQ(text.size(), c.bytes) << c.what;
+        EXPECT_EQ(r.plugin->companies.size(), 1u) << c.what;
+    }
 }
 
 TEST(TicketPlugin, AShiftJisFileReadsAsItsUtf8Twin)
@@ -203,7 +274,7 @@ TEST(TicketPlugin, TemplatesTakeFieldsDigitCountsAndEscapedBraces)
 TEST(TicketPlugin, AFileOfExactly1MbLoadsAndOneByteMoreDoesNot)
 {
     testing_support::TempDir dir;
-    std::string big = kValid + "[comment]\n";
+    std::string big = kValid + "; ";
     big += std::string(1024 * 1024 - big.size(), 'x');
     ASSERT_EQ(big.size(), 1024u * 1024u);
     EXPECT_TRUE(reslib::loadTicketPlugin(dir.write("big.4SP", big)).plugin);

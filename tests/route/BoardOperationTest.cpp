@@ -3,9 +3,11 @@
 #include "platform/PictureBox.h"
 #include "reslib/Dialogs.h"
 #include "tests/route/BoardFixture.h"
+#include "tests/support/CaptionInk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -184,6 +186,33 @@ TEST_F(Board, EraseBlanksAndLocksRestorePresentsTheRowAgain)
     EXPECT_FALSE(ctl().grpQ_Tape->isEnabled()); // no speech engine
 }
 
+TEST_F(Board, WhatTheEraseLocksIsGreyedAndTakesItsColoursBack)
+{
+    setRoute("7", 1, fareRoute(9));
+    ctl().List2[0]->setCurrentRow(3);
+    const QColor grey(0x80, 0x80, 0x80);
+    struct Coloured {
+        QWidget* control;
+        QColor own;
+        int left; // where the caption starts
+    };
+    const Coloured coloured[] = {
+        {ctl().Label5, Qt::white, 2},                // in the list panel
+        {ctl().List2[0], Qt::black, 2},              // its digits
+        {ctl().Label1[0], QColor(255, 192, 128), 2}, // beside the sliders
+        {ctl().Check2, QColor(255, 255, 192), 20},   // "深夜料金", right of its box
+        {ctl().Command2[1], Qt::black, 4},           // "データ送り"
+    };
+    for (bool erased : {true, false}) {
+        ctl().Check1->setChecked(erased);
+        for (const Coloured& c : coloured) {
+            const QRect inside = c.control->rect().adjusted(c.left, 2, -2, -2);
+            EXPECT_TRUE(drawnIn(captionInk(c.control, inside), erased ? grey : c.own, erased ? c.own : grey))
+                << c.control->objectName().toStdString() << (erased ? " erased" : " restored");
+        }
+    }
+}
+
 TEST_F(Board, FirstRowHasNoPrefixLaterRowsFollowTheOption)
 {
     opt().Combo6->setCurrentIndex(1);
@@ -231,9 +260,13 @@ TEST_F(Board, ClosingTheOptionsShowsTheNameAgainWithTheSettingsInForce)
     opt().Command9[2]->setColour(ChimeiCtl_C2::kDefaultTsugiwaColor);
     setRoute("10", 1, fareRoute(3));
     EXPECT_TRUE(showsName(board().ChimeiCtl, "停留所1", 0));
-    QTimer::singleShot(0, [this] {
+    board().lblSeiriNum[1]->setText(QStringLiteral("な し")); // a word caption as well as numbers
+    const QImage before = board().grab().toImage();
+    QTimer::singleShot(0, [this, &before] {
         EXPECT_FALSE(board().isEnabled());
         EXPECT_FALSE(ctl().isEnabled());
+        // The board is a lit display: held for the dialog, it looks as it did.
+        EXPECT_TRUE(board().grab().toImage() == before) << "the board changed its look";
         opt().Command4->click();
     });
     ctl().Command4->click();

@@ -61,20 +61,24 @@ protected:
 
 TEST_F(TicketPreview, EveryPresentationDrawsTheTicketOfItsRow)
 {
+    // No company until the user picks one.
     setRoute("00120", 1, testing_support::fareRoute(5));
     EXPECT_EQ(picture().size(), QSize(600, 60));
-    EXPECT_EQ(shown(), Codes{"CODE-128:R120S1T1C1D20240305H140509"});
+    EXPECT_EQ(shown(), Codes{"CODE-128:R120S1T1C0D20240305H140509"});
+    ctl().Combo1->setCurrentIndex(0);
+    ctl().Command2_Click(1);
+    EXPECT_EQ(shown(), Codes{"CODE-128:R120S2T2C1D20240305H140509"});
     ctl().Combo1->setCurrentIndex(1);
     ctl().Command2_Click(1);
-    EXPECT_EQ(shown(), Codes{"CODE-128:R120S2T2C2D20240305H140509"});
+    EXPECT_EQ(shown(), Codes{"CODE-128:R120S3T3C2D20240305H140509"});
     ctl().Combo1->clear();
     ctl().Command2_Click(1);
-    EXPECT_EQ(shown(), Codes{"CODE-128:R120S3T3C0D20240305H140509"});
+    EXPECT_EQ(shown(), Codes{"CODE-128:R120S4T4C0D20240305H140509"});
 
     // Everything the call was given, the stop name too: the same picture as the host draws.
     QImage expected(600, 60, QImage::Format_RGB32);
     expected.fill(Qt::white);
-    reslib::Vemo4_DrawSeiriken(probe, &expected, "停留所3", "03-05-2024", "14:05:09", 120, 3, 3, -1);
+    reslib::Vemo4_DrawSeiriken(probe, &expected, "停留所4", "03-05-2024", "14:05:09", 120, 4, 4, -1);
     EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), expected);
 }
 
@@ -90,7 +94,7 @@ TEST_F(TicketPreview, TheTicketDateFollowsTheDatePolicy)
     for (const Case& c : {Case{0, "20240306"}, Case{1, "20240305"}, Case{2, "20251109"}}) {
         opt().Option4[static_cast<size_t>(c.option)]->setChecked(true);
         ctl().DispData(2);
-        EXPECT_EQ(shown(), Codes{std::string("CODE-128:R12S2T2C1D") + c.date + "H140509"}) << c.option;
+        EXPECT_EQ(shown(), Codes{std::string("CODE-128:R12S2T2C0D") + c.date + "H140509"}) << c.option;
     }
 }
 
@@ -126,7 +130,7 @@ TEST_F(TicketPreview, RightClickCopiesTheTicketToTheClipboard)
     ctl().MnuHideCopy->trigger();
     ctl().MnuHide->close();
     const QImage clip = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(readBarcodes(clip), Codes{"CODE-128:R12S1T1C1D20240305H140509"});
+    EXPECT_EQ(readBarcodes(clip), Codes{"CODE-128:R12S1T1C0D20240305H140509"});
     EXPECT_EQ(clip.convertToFormat(QImage::Format_RGB32), picture().convertToFormat(QImage::Format_RGB32));
 }
 

@@ -7,6 +7,7 @@
 #include "reslib/Dialogs.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
+#include "platform/Controls.h"
 #include "tests/support/FakeServices.h"
 
 #include <QWidget>
@@ -34,6 +35,14 @@ protected:
         const auto found = dlg->findChildren<T*>(name);
         EXPECT_EQ(found.size(), 1) << name.toStdString();
         return found.isEmpty() ? nullptr : found.front();
+    }
+    /// Whether the control is shown on its page (pages behind the front one are hidden whole).
+    bool shownOnItsPage(const QWidget* w) const
+    {
+        for (const QWidget* page : dlg->Frame1)
+            if (page->isAncestorOf(w))
+                return w->isVisibleTo(page);
+        return w->isVisibleTo(dlg);
     }
     template <class T = QWidget>
     T* ctl(const char* name)

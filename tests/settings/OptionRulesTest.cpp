@@ -77,7 +77,7 @@ TEST_F(OptionDialogTest, EnablingRulesHoldAfterEveryClick)
             QWidget* w = ctl(s.name);
             ASSERT_NE(w, nullptr) << s.name;
             EXPECT_EQ(w->isEnabled(), s.enabled) << s.name;
-            EXPECT_EQ(w->isVisibleTo(dlg), s.visible) << s.name;
+            EXPECT_EQ(shownOnItsPage(w), s.visible) << s.name;
         }
     }
 }
@@ -104,7 +104,7 @@ TEST_F(OptionDialogTest, DisablingOrHidingKeepsTheValues)
     ctl<QAbstractButton>("Option4(2)")->click();
     ctl<QAbstractButton>("chkUseSeiriPrev")->click();
     ctl<QAbstractButton>("chkUseSeiriPrev")->click();
-    EXPECT_TRUE(ctl("Frame10")->isVisibleTo(dlg));
+    EXPECT_TRUE(shownOnItsPage(ctl("Frame10")));
     EXPECT_EQ(ctl<QLineEdit>("txtSeiriPlgDir")->text(), QStringLiteral("/plugins/a.4SP"));
     EXPECT_TRUE(ctl<QRadioButton>("Option4(2)")->isChecked());
 }
@@ -115,11 +115,11 @@ TEST_F(OptionDialogTest, ASetStateHasTheEffectOfAClick)
     dlg->Check1->setChecked(false);
     EXPECT_FALSE(dlg->Frame3->isEnabled());
     dlg->Option3[1]->setChecked(true);
-    EXPECT_TRUE(dlg->Frame6[2]->isVisibleTo(dlg));
+    EXPECT_TRUE(shownOnItsPage(dlg->Frame6[2]));
     dlg->Check3[3]->setChecked(true);
     EXPECT_TRUE(dlg->Combo4[4]->isEnabled());
     dlg->chkUseSeiriPrev->setChecked(true);
-    EXPECT_TRUE(dlg->Frame7->isVisibleTo(dlg));
+    EXPECT_TRUE(shownOnItsPage(dlg->Frame7));
 }
 
 TEST_F(OptionDialogTest, OptionGroupsAreIndependent)

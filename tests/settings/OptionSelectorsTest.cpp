@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -167,7 +168,55 @@ TEST_F(OptionDialogTest, ArrowKeysPressTheNextSelectorAndOnlyThePressedOneIsATab
     EXPECT_EQ(frontPage(dlg), 0);
     key(dlg->Option1[0], Qt::Key_Up);
     EXPECT_EQ(frontPage(dlg), 5);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ((dlg->Option1[static_cast<size_t>(i)]->focusPolicy() & Qt::TabFocus) != 0, i == 5) << i;
+    // Once round the dialog with Tab, from the pressed selector through the page's controls and
+    // the dialog's buttons: no other selector takes the focus on the way.
+    std::set<int> reached;
+    QWidget* at = dlg->Option1[5];
+    for (int step = 0; step < 200; ++step) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(at, &tab);
+        at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        for (int i = 0; i < 6; ++i)
+            if (at == dlg->Option1[static_cast<size_t>(i)])
+                reached.insert(i);
+        if (at == dlg->Option1[5])
+            break;
+    }
+    EXPECT_EQ(at, dlg->Option1[5]) << "Tab comes round to the pressed selector";
+    EXPECT_EQ(reached, std::set<int>{5});
+    dlg->hide();
+}
+
+TEST_F(OptionDialogTest, TabNeverReachesAControlOfAPageBehind)
+{
+    dlg->show();
+    QApplication::processEvents();
+    auto onShownPage = [this](const QWidget* w, int page) {
+        const QWidget* front = dlg->Frame1[static_cast<size_t>(page)];
+        if (!front->isAncestorOf(w))
+            return !std::any_of(dlg->Frame1.begin(), dlg->Frame1.end(),
+                                [w](const QWidget* f) { return f->isAncestorOf(w); });
+        // On the sound page, only the sub-page in front counts.
+        for (size_t k = 0; k < dlg->Frame2.size(); ++k)
+            if (dlg->Frame2[k]->isAncestorOf(w) && !dlg->Option5[k]->isChecked())
+                return false;
+        return true;
+    };
+    for (int sub = 0; sub < 2; ++sub) {
+        dlg->Option5_Click(sub);
+        for (int page = 0; page < 6; ++page) {
+            dlg->Option1[static_cast<size_t>(page)]->click();
+            dlg->Option1[static_cast<size_t>(page)]->setFocus();
+            for (int step = 0; step < 80; ++step) {
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_NE(at, nullptr);
+                EXPECT_TRUE(onShownPage(at, page))
+                    << "page " << page << ": Tab reached " << at->objectName().toStdString();
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(at, &tab);
+            }
+        }
+    }
     dlg->hide();
 }

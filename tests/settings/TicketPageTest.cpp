@@ -9,10 +9,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace std::string_literals;
 
@@ -83,6 +85,7 @@ TEST_F(TicketPage, ChoosingAPluginFillsThePageTheCompanyListAndThePreviewSize)
                                          "停留所認識範囲 ---> 1 ～ 299", "社名切り替え:---> 可能"}));
     EXPECT_TRUE(dlg->txtPlginComment->toPlainText().startsWith(QStringLiteral("日付・時刻・系統番号")));
     EXPECT_EQ(companies(), (QStringList{"東西交通", "南北バス", "中央観光バス"}));
+    EXPECT_EQ(app->ctl().Combo1->currentIndex(), -1); // no company until the user picks one
     EXPECT_EQ(preview(), QSize(236, 116));
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -139,15 +142,25 @@ TEST_F(TicketPage, ClearingKeepsTheCompanyListAndThePreviewSize)
     EXPECT_EQ(preview(), QSize(180, 112));
 }
 
-TEST_F(TicketPage, SwitchingThePreviewOffAndOnKeepsThePlugin)
+TEST_F(TicketPage, SwitchingThePreviewOffHidesAndDisablesBothFramesAndOnShowsThemUnchanged)
 {
     choose(sample("coupon.4SP"));
-    dlg->chkUseSeiriPrev->click();
-    dlg->chkUseSeiriPrev->click();
-    EXPECT_FALSE(dlg->Frame10->isHidden());
-    EXPECT_EQ(dlg->txtSeiriPlgDir->text().toStdString(), sample("coupon.4SP"));
-    EXPECT_EQ(properties().size(), 10);
-    EXPECT_FALSE(dlg->txtPlginComment->toPlainText().isEmpty());
+    dlg->Option4[2]->setChecked(true);
+    dlg->Label10->setText(QStringLiteral("2024/03/05"));
+    const std::vector<platform::Frame*> frames{dlg->Frame10, dlg->Frame7};
+    for (const bool on : {false, true}) {
+        dlg->chkUseSeiriPrev->click();
+        ASSERT_EQ(dlg->chkUseSeiriPrev->isChecked(), on);
+        for (platform::Frame* f : frames) {
+            EXPECT_EQ(f->isHidden(), !on) << f->objectName().toStdString() << " on=" << on;
+            EXPECT_EQ(f->isEnabled(), on) << f->objectName().toStdString() << " on=" << on;
+        }
+        EXPECT_EQ(dlg->txtSeiriPlgDir->text().toStdString(), sample("coupon.4SP"));
+        EXPECT_EQ(properties().size(), 10);
+        EXPECT_TRUE(dlg->txtPlginComment->toPlainText().startsWith(QStringLiteral("桃色の小型整理券です。")));
+        EXPECT_TRUE(dlg->Option4[2]->isChecked());
+        EXPECT_EQ(dlg->Label10->text(), QStringLiteral("2024/03/05"));
+    }
 }
 
 TEST_F(TicketPage, SetPlginRefusesAnEmptyNameOrABrokenFileSilently)

@@ -1,15 +1,20 @@
 // The announcement group's states on the control panel: no engine, engine without a tape,
-// engine and tape, engine and a failed load, and through display erase.
+// engine and a failed load, and through display erase; and how each state looks.
 #include "tests/sound/TapeFixture.h"
 
 #include "platform/Controls.h"
 #include "platform/FileStore.h"
 #include "reslib/Dialogs.h"
+#include "tests/support/CaptionInk.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <filesystem>
 
+using testing_support::buttonInk;
+using testing_support::captionInk;
+using testing_support::drawnIn;
 using testing_support::TapeTest;
 
 namespace {
@@ -31,6 +36,25 @@ GroupState stateOf(frmCtl& ctl)
     return {ctl.grpQ_Tape->caption(), ctl.grpQ_Tape->isEnabled(), next};
 }
 
+// What the user sees of the states: each caption in its own colour while its control works,
+// in the disabled grey while it does not (a button inside a disabled group does not).
+void expectLook(frmCtl& ctl)
+{
+    const QColor grey(0x80, 0x80, 0x80); // every disabled caption's
+    platform::Frame* g = ctl.grpQ_Tape;
+    const QFontMetrics fm(g->font());
+    const QRect caption(8, 1, fm.horizontalAdvance(g->caption()), fm.height() - 2);
+    const QColor yellow(255, 255, 0);
+    EXPECT_TRUE(drawnIn(captionInk(g, caption), g->isEnabled() ? yellow : grey, g->isEnabled() ? grey : yellow))
+        << "group caption";
+    const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+    const std::pair<QPushButton*, QColor> buttons[] = {
+        {ctl.cmdTapeBack, Qt::black}, {ctl.cmdTapeNext, Qt::black}, {ctl.cmdTapeStop, plain}, {ctl.cmdTapeSet, plain}};
+    for (const auto& [b, own] : buttons)
+        EXPECT_TRUE(drawnIn(buttonInk(b), b->isEnabled() ? own : grey, b->isEnabled() ? grey : own))
+            << b->objectName().toStdString();
+}
+
 void expectState(frmCtl& ctl, const char* caption, bool group, bool buttons, const char* when)
 {
     SCOPED_TRACE(when);
@@ -38,6 +62,7 @@ void expectState(frmCtl& ctl, const char* caption, bool group, bool buttons, con
     EXPECT_EQ(s.caption, QString::fromUtf8(caption));
     EXPECT_EQ(s.group, group);
     EXPECT_EQ(s.buttons, buttons);
+    expectLook(ctl);
 }
 
 } // namespace
