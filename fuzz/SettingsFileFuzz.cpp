@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     SettingsData loaded;
     try {
-        loaded = settings::decodeSettings(bytes);
+        loaded = decodeSettings(bytes);
     } catch (const platform::AppError&) {
         return 0;
     }
     // A text that came in as bytes of no character is saved as "?", so compare after one save.
-    const SettingsData saved = settings::decodeSettings(settings::encodeSettings(loaded));
-    if (settings::decodeSettings(settings::encodeSettings(saved)) != saved)
+    const SettingsData saved = decodeSettings(encodeSettings(loaded));
+    if (decodeSettings(encodeSettings(saved)) != saved)
         std::abort();
     return 0;
 }
