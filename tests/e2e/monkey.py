@@ -26,7 +26,7 @@ BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
 QUESTION = "Tovanelの終了確認"
 # Windows whose every control may be pressed: the program's own and the dialogs it opens.
-OPEN_WINDOWS = {BOARD, PANEL, "オプション", "表示形式の設定", "バージョン情報", "日付の選択", "音声の調節"}
+OPEN_WINDOWS = {BOARD, PANEL, "オプション", "表示形式の設定", "バージョン情報", "日付の選択", "音声の調節", "色を選択"}
 # Message boxes: the program's base name, and the titles of its error boxes.
 MESSAGE_BOXES = {"TVN-30", "エラー", "エラー！", "プラグインロードエラー"}
 # File and folder choosers, by title, with the kind of file each is given.
@@ -300,6 +300,11 @@ class Monkey:
         self.log(f"gave the chooser {title!r} the file {os.path.relpath(path, self.base)}")
         self.count("choosers given a file")
         time.sleep(0.2)
+        # A folder chooser opens a folder named so: a second Return takes it.
+        if CHOOSERS[title] == "folder" and any(x[0].id == w.id for x in self.windows()):
+            self.focus(w)
+            self.key("Return")
+            time.sleep(0.2)
         # A chooser still open (the name was not taken): cancel it.
         if any(x[0].id == w.id for x in self.windows()):
             self.focus(w)
