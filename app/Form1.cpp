@@ -19,8 +19,6 @@
 #include <QTimer>
 
 using platform::indexedName;
-using platform::nameControl;
-using platform::place;
 
 namespace {
 constexpr int kColumnX[10] = {48, 103, 157, 212, 266, 321, 375, 430, 484, 539};
@@ -52,38 +50,39 @@ void Form1::buildBoard()
     const QFont labelFont = platform::uiFont(platform::kLabelDigits, 12.75, true);
     for (int k = 0; k <= 30; ++k) {
         const auto i = static_cast<size_t>(k);
-        auto* label = new TicketNumberLabel(QString::fromStdString(labelNumber(k == 0 ? 1 : k, false)), this);
-        nameControl(label, indexedName("lblSeiriNum", k), label->text());
+        // Slot 0 is a hidden spare in the top corner; 1..30 stand in three rows of ten.
+        const int row = (k - 1) / 10, col = (k - 1) % 10;
+        const platform::Box labelBox =
+            k == 0 ? platform::Box{4, 5, 52, 16} : platform::Box{kColumnX[col], kLabelY[row], 52, 16};
+        const platform::Box digitBox =
+            k == 0 ? platform::Box{65, 4, 52, 20} : platform::Box{kColumnX[col], kDigitY[row], 52, 20};
+
+        const QString number = QString::fromStdString(labelNumber(k == 0 ? 1 : k, false));
+        auto* label =
+            platform::makeControl<TicketNumberLabel>(this, indexedName("lblSeiriNum", k), number, labelBox, number);
         label->setFont(labelFont);
         label->setAlignment(Qt::AlignCenter);
         label->setAttribute(Qt::WA_TransparentForMouseEvents); // a press on a label drags the board too
         platform::setForeColor(label, 0x008000);
         lblSeiriNum[i] = label;
 
-        auto* digit = new Q_Degit(this);
-        nameControl(digit, indexedName("Degit", k), QString::number(k));
+        auto* digit = platform::makeControl<Q_Degit>(this, indexedName("Degit", k), QString::number(k), digitBox);
         digit->setAttribute(Qt::WA_NoMousePropagation);
         Degit[i] = digit;
         connect(digit, &Q_Degit::DblClick, this, [this, k] { Degit_DblClick(k); });
         if (k == 0) {
-            place(label, 4, 5, 52, 16);
-            place(digit, 65, 4, 52, 20);
             label->hide();
             digit->hide();
-        } else {
-            const int row = (k - 1) / 10, col = (k - 1) % 10;
-            place(label, kColumnX[col], kLabelY[row], 52, 16);
-            place(digit, kColumnX[col], kDigitY[row], 52, 20);
         }
     }
 
     const int clockX[2] = {288, 315};
     for (int i = 0; i < 2; ++i) {
-        auto* clock = new Q_Degit(this);
-        nameControl(clock, indexedName("TimeDegit", i), i == 0 ? QStringLiteral("時") : QStringLiteral("分"));
+        auto* clock = platform::makeControl<Q_Degit>(this, indexedName("TimeDegit", i),
+                                                     i == 0 ? QStringLiteral("時") : QStringLiteral("分"),
+                                                     {clockX[i], 4, 26, 20});
         clock->ReadProperties(PropertyBag{{"Keta", int64_t{2}}});
         clock->setAttribute(Qt::WA_NoMousePropagation);
-        place(clock, clockX[i], 4, 26, 20);
         clock->hide();
         TimeDegit[static_cast<size_t>(i)] = clock;
     }

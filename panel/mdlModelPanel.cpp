@@ -24,9 +24,8 @@ namespace {
 constexpr int kObjectNotSet = 91;
 const char* const kObjectNotSetText = "オブジェクト変数または With ブロック変数が設定されていません。";
 
-QLabel* labelAt(Form1& board, int k)
+QLabel* present(QLabel* label)
 {
-    QLabel* label = board.lblSeiriNum[static_cast<size_t>(k)];
     if (!label)
         throw platform::AppError(kObjectNotSet, kObjectNotSetText);
     return label;
@@ -34,15 +33,17 @@ QLabel* labelAt(Form1& board, int k)
 
 void applyLabels(Form1& board, const SeirikenLabels& plan)
 {
-    QLabel* first = labelAt(board, 1);
+    const auto labels = board.SeiriLabels();
+    QLabel* first = present(labels[0]);
     QFont font = first->font();
     font.setFamilies({plan.label1Face == LabelFace::Digits ? platform::kLabelDigits : platform::kPGothic});
     first->setFont(font);
-    for (int k = 1; k <= 30; ++k) {
-        const auto& caption = plan.captions[static_cast<size_t>(k)];
+    // The plan numbers its captions 1..30, as the labels are numbered.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const auto& caption = plan.captions[i + 1];
         if (!caption)
             continue;
-        labelAt(board, k)->setText(QString::fromStdString(*caption));
+        present(labels[i])->setText(QString::fromStdString(*caption));
     }
 }
 

@@ -45,6 +45,13 @@ void place(QWidget* w, int x, int y, int width, int height)
     w->setGeometry(x, y, width, height);
 }
 
+QLabel* makeField(QWidget* parent, const QString& objectName, const QString& purpose, Box box, const QString& text)
+{
+    auto* field = makeControl<QLabel>(parent, objectName, purpose, box, text);
+    nameField(field, objectName, purpose);
+    return field;
+}
+
 void setBackColor(QWidget* w, uint32_t colour)
 {
     QPalette p = w->palette();

@@ -43,6 +43,11 @@ Control* makeControl(QWidget* parent, const QString& objectName, const QString& 
     return c;
 }
 
+/// The one way to make a field, a label that shows a value: made with text, named as a field
+/// (nameField) and placed.
+QLabel* makeField(QWidget* parent, const QString& objectName, const QString& purpose, Box box,
+                  const QString& text = QString());
+
 /// The grey in which every disabled control draws its caption (0x00BBGGRR).
 inline constexpr uint32_t kDisabledTextColor = 0x808080;
 

@@ -15,8 +15,6 @@
 #include <algorithm>
 
 using platform::indexedName;
-using platform::nameControl;
-using platform::place;
 using platform::rgb;
 
 namespace {
@@ -137,9 +135,8 @@ void frmCtl::buildSideControls()
         HScroll1[k]->setValue(lo[i]);
         connect(HScroll1[k], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
 
-        Label1[k] = new QLabel(QString::number(lo[i]), Frame6);
-        platform::nameField(Label1[k], indexedName("Label1", i), QString::fromUtf8(sliderCaptions[i]));
-        place(Label1[k], 70, vy[i], 38, 16);
+        Label1[k] = platform::makeField(Frame6, indexedName("Label1", i), QString::fromUtf8(sliderCaptions[i]),
+                                        {70, vy[i], 38, 16}, QString::number(lo[i]));
         Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label1[k]->setFrameShape(QFrame::Box);
         platform::setBackColor(Label1[k], kBlack);

@@ -18,8 +18,6 @@
 #include <algorithm>
 
 using platform::indexedName;
-using platform::nameControl;
-using platform::place;
 
 namespace {
 
@@ -87,10 +85,9 @@ std::optional<int> selectedDigit(const QListWidget* list)
 
 void frmCtl::buildListPanel()
 {
-    auto* f = new platform::Frame(this);
+    auto* f = platform::makeControl<platform::Frame>(this, indexedName("Frame1", 0), QStringLiteral("系統設定"),
+                                                     {2, -4, 133, 175});
     Frame1[0] = f;
-    nameControl(f, indexedName("Frame1", 0), QStringLiteral("系統設定"));
-    place(f, 2, -4, 133, 175);
     platform::setBackColor(f, kBlack);
     connect(f, &platform::Frame::doubleClicked, this, [this] { Frame1_DblClick(0); });
 
@@ -120,10 +117,9 @@ void frmCtl::buildListPanel()
 
 void frmCtl::buildKeypadPanel()
 {
-    auto* f = new platform::Frame(this);
+    auto* f = platform::makeControl<platform::Frame>(this, indexedName("Frame1", 1), QStringLiteral("テンキー"),
+                                                     {2, -4, 133, 175});
     Frame1[1] = f;
-    nameControl(f, indexedName("Frame1", 1), QStringLiteral("テンキー"));
-    place(f, 2, -4, 133, 175);
     platform::setBackColor(f, kBlack);
     connect(f, &platform::Frame::doubleClicked, this, [this] { Frame1_DblClick(1); });
 
@@ -134,15 +130,18 @@ void frmCtl::buildKeypadPanel()
     const uint32_t orange = platform::rgb(255, 128, 0);
     const QFont fieldFont = platform::uiFont(platform::kGothic, 14.25);
     const int fx[3] = {15, 75, 86}, fw[3] = {54, 10, 31}, fh[3] = {21, 10, 18};
-    const QString captions[3] = {QString(), QStringLiteral("-"), QString()};
+    // The route and the section entered, with a dash between them.
+    const QString purposes[3] = {QStringLiteral("系統"), QString(), QStringLiteral("区間")};
     for (int i = 0; i < 3; ++i) {
-        QLabel* l = makeLabel(f, indexedName("Label2", i), captions[i], fx[i], 12, fw[i], fh[i], orange,
-                              i == 1 ? (Qt::AlignLeft | Qt::AlignTop) : (Qt::AlignRight | Qt::AlignTop));
+        const platform::Box box{fx[i], 12, fw[i], fh[i]};
+        QLabel* l = i == 1 ? platform::makeControl<QLabel>(f, indexedName("Label2", i), QStringLiteral("-"), box,
+                                                           QStringLiteral("-"))
+                           : platform::makeField(f, indexedName("Label2", i), purposes[i], box);
+        platform::setForeColor(l, orange);
+        l->setAlignment(i == 1 ? (Qt::AlignLeft | Qt::AlignTop) : (Qt::AlignRight | Qt::AlignTop));
         l->setFont(fieldFont);
         Label2[static_cast<size_t>(i)] = l;
     }
-    platform::nameField(Label2[0], indexedName("Label2", 0), QStringLiteral("系統"));
-    platform::nameField(Label2[2], indexedName("Label2", 2), QStringLiteral("区間"));
 
     struct Key { int index, x, y; };
     const Key keys[12] = {{7, 22, 38}, {8, 54, 38}, {9, 86, 38}, {4, 22, 65}, {5, 54, 65}, {6, 86, 65},

@@ -5,9 +5,8 @@
 
 PreviewDigit* makePreviewDigit(QWidget* parent)
 {
-    auto* d = new Q_Degit(parent);
-    platform::nameControl(d, QStringLiteral("Q_Degit1"), QStringLiteral("123"));
-    platform::place(d, 453, 26, 52, 20);
+    auto* d =
+        platform::makeControl<Q_Degit>(parent, QStringLiteral("Q_Degit1"), QStringLiteral("123"), {453, 26, 52, 20});
     d->ReadProperties(PropertyBag{{"Value", std::string("123")}, {"UserSet", false}});
     return d;
 }

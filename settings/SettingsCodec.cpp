@@ -4,7 +4,6 @@
 #include "platform/ByteStream.h"
 #include "platform/ShiftJis.h"
 
-namespace settings {
 namespace {
 
 using platform::ByteReader;
@@ -140,5 +139,3 @@ SettingsData decodeSettings(std::string_view bytes)
         throw platform::AppError(d.r.failureError());
     return data;
 }
-
-} // namespace settings

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace settings {
-
 /// The number of digit-format entries the file carries.
 inline constexpr int16_t kFormatCount = 30;
 
@@ -20,5 +18,3 @@ std::string encodeSettings(const SettingsData& data);
 /// is read and ignored, bytes after the last entry are ignored, and text bytes that form no
 /// Shift-JIS character decode as the converter decodes them everywhere.
 SettingsData decodeSettings(std::string_view bytes);
-
-} // namespace settings

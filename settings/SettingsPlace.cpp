@@ -3,7 +3,6 @@
 #include "platform/ExePath.h"
 #include "platform/FileStore.h"
 
-namespace settings {
 namespace {
 
 struct Places {
@@ -15,12 +14,13 @@ Places places()
 {
     const std::string base = platform::exeBaseName();
     const std::string folder = platform::exeFolder();
-    return {besidePath(folder, base), userPath(platform::userConfigHome(), base), platform::folderWritable(folder)};
+    return {settingsFileBeside(folder, base), userSettingsFile(platform::userConfigHome(), base),
+            platform::folderWritable(folder)};
 }
 
 } // namespace
 
-std::string besidePath(const std::string& exeFolder, const std::string& baseName)
+std::string settingsFileBeside(const std::string& exeFolder, const std::string& baseName)
 {
     std::string path = exeFolder;
     if (path.empty() || path.back() != '/')
@@ -28,14 +28,14 @@ std::string besidePath(const std::string& exeFolder, const std::string& baseName
     return path + baseName + ".in4";
 }
 
-std::string userPath(const std::string& configHome, const std::string& baseName)
+std::string userSettingsFile(const std::string& configHome, const std::string& baseName)
 {
     if (configHome.empty())
         return {};
     std::string folder = configHome;
     if (folder.back() != '/')
         folder += '/';
-    return besidePath(folder + baseName, baseName);
+    return settingsFileBeside(folder + baseName, baseName);
 }
 
 std::string settingsFileToRead()
@@ -55,5 +55,3 @@ std::string settingsFileToWrite()
     const Places p = places();
     return p.besideWritable ? p.beside : p.user;
 }
-
-} // namespace settings

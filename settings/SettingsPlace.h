@@ -5,12 +5,10 @@
 // configuration folder, in a folder named after the executable.
 #include <string>
 
-namespace settings {
-
 /// The folder, a "/" unless it ends with one, the base name and ".in4".
-std::string besidePath(const std::string& exeFolder, const std::string& baseName);
+std::string settingsFileBeside(const std::string& exeFolder, const std::string& baseName);
 /// <config>/<base>/<base>.in4; empty when there is no configuration folder.
-std::string userPath(const std::string& configHome, const std::string& baseName);
+std::string userSettingsFile(const std::string& configHome, const std::string& baseName);
 
 /// The file a load reads, empty when there is none: the file beside the executable, else the
 /// user's one. When the executable's folder cannot be written, saves go to the user's file,
@@ -19,5 +17,3 @@ std::string settingsFileToRead();
 /// The file a save writes: beside the executable when its folder can be written, else the
 /// user's one (empty when there is no configuration folder either).
 std::string settingsFileToWrite();
-
-} // namespace settings

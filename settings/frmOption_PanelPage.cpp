@@ -91,9 +91,7 @@ void frmOption::buildPanelPage()
     for (int i = 0; i < 8; ++i)
         connect(Option3[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i] { Option3_Click(i); });
 
-    Label12 = new QLabel(page);
-    platform::nameControl(Label12, name("Label12"), QStringLiteral("Label12"));
-    platform::place(Label12, 28, 287, 336, 13);
+    Label12 = platform::makeControl<QLabel>(page, name("Label12"), QStringLiteral("Label12"), {28, 287, 336, 13});
     platform::setBackColor(Label12, 0x00FFFF);
     Label5[1] = label(page, name("Label5", 1),
                       "※ユーザーパネルには、現在の機種に対応の画像をご使用ください。大きいパネルの場合、はみ出た部分（右・下）"

@@ -77,9 +77,7 @@ void frmOption::buildTicketPage()
     Option4[2] = option(Frame7, name("Option4", 2), "右記の日付に固定", {16, 85, 133, 16});
     Option4[0]->setChecked(true);
     groupOptions(this, {Option4[0], Option4[1], Option4[2]});
-    Label10 = new QLabel(Frame7);
-    platform::nameField(Label10, name("Label10"), QStringLiteral("固定の日付"));
-    platform::place(Label10, 149, 84, 89, 19);
+    Label10 = platform::makeField(Frame7, name("Label10"), QStringLiteral("固定の日付"), {149, 84, 89, 19});
     Label10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Command7 = button(Frame7, name("Command7"), "日付選択...", {242, 83, 78, 21});

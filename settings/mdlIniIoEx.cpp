@@ -55,9 +55,10 @@ void pushToBoard(AppWindows& app, const SettingsData& d)
         digit->setBaseForeColor(colours.Color[1]);
         digit->setDegitForeColor(colours.Color[2]);
     };
-    for (size_t i = 1; i <= 30; ++i) {
-        Q_Degit* digit = board.Degit[i];
-        const DegitFormat& f = d.Formats[i - 1];
+    const auto digits = board.FareDigits();
+    for (size_t i = 0; i < digits.size(); ++i) {
+        Q_Degit* digit = digits[i];
+        const DegitFormat& f = d.Formats[i];
         digit->setZeroMode(f.ZeroMode);
         digit->setShift(f.Shift);
         digit->setFillZero(f.FillZero);
@@ -89,7 +90,7 @@ reslib::CustColorBlock& CustColors() { return Records().CustColors; }
 
 void LoadSettings(AppWindows& app)
 {
-    const std::string path = settings::settingsFileToRead();
+    const std::string path = settingsFileToRead();
     if (path.empty())
         return;
     std::string bytes;
@@ -103,7 +104,7 @@ void LoadSettings(AppWindows& app)
         return;
     }
     // The whole file first: a file that cannot be read pushes nothing.
-    if (!reported([&] { Records() = settings::decodeSettings(bytes); }))
+    if (!reported([&] { Records() = decodeSettings(bytes); }))
         return;
 
     const SettingsData& d = Records();
@@ -121,16 +122,15 @@ void SaveSettings(AppWindows& app)
     reported([&] {
         SettingsData& d = Records();
         Form1& board = app.form1();
-        for (size_t i = 1; i <= 30; ++i) {
-            const Q_Degit* digit = board.Degit[i];
-            d.Formats[i - 1] = {digit->Shift(), digit->ZeroMode(), digit->FillZero()};
-        }
+        const auto digits = board.FareDigits();
+        for (size_t i = 0; i < digits.size(); ++i)
+            d.Formats[i] = {digits[i]->Shift(), digits[i]->ZeroMode(), digits[i]->FillZero()};
         d.Option = app.option().GetOptionInfo();
         d.CtrlData = app.ctl().GetCtrlDataInfo();
         d.Form = board.GetFormInfo();
 
-        const std::string bytes = settings::encodeSettings(d);
-        const std::string path = settings::settingsFileToWrite();
+        const std::string bytes = encodeSettings(d);
+        const std::string path = settingsFileToWrite();
         if (path.empty())
             throw AppError(err::PathNotFound);
         platform::makeFolders(std::filesystem::path(path).parent_path().string());

@@ -193,7 +193,7 @@ bool FileExists(const std::string& path) { return platform::findsOrdinaryFile(pa
 
 std::string VoiceSettingsFile()
 {
-    const std::string settingsFile = settings::settingsFileToWrite();
+    const std::string settingsFile = settingsFileToWrite();
     const std::size_t slash = settingsFile.rfind('/');
     if (slash == std::string::npos)
         return {};

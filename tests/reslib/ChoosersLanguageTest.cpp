@@ -1,5 +1,5 @@
 // Every dialog of the companion library reads Japanese, Qt's own choosers and standard buttons
-// included, whatever the locale the program runs in.
+// included, whatever the locale the program runs in or was started in.
 #include "reslib/ColorDialog.h"
 #include "reslib/DateDialog.h"
 #include "reslib/FileDialog.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,11 +39,22 @@ QStringList englishCaptions(QWidget* dlg)
     return english;
 }
 
+// The locale widgets take by default, for the object's lifetime.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale before_; // the default in force
+};
+
 TEST(ChooserLanguage, EveryChooserAndStandardButtonReadsJapanese)
 {
     using namespace std::string_literals;
-    qputenv("LANG", "en_US.UTF-8");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const DefaultLocale inEnglish(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case {
         const char* name;
         std::function<void()> open;
@@ -77,7 +89,25 @@ TEST(ChooserLanguage, EveryChooserAndStandardButtonReadsJapanese)
         c.open();
         EXPECT_TRUE(english.isEmpty()) << c.name << ": " << english.join(QStringLiteral(" | ")).toStdString();
     }
-    QLocale::setDefault(QLocale::system());
+}
+
+// The locale of a program is the one it was started in: the same test, run in a program started
+// with an English locale, must find the same Japanese texts.
+TEST(ChooserLanguage, AProgramStartedInAnEnglishLocaleReadsJapaneseToo)
+{
+    const QString test = QStringLiteral("ChooserLanguage.EveryChooserAndStandardButtonReadsJapanese");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.insert(QString::fromLatin1(name), QStringLiteral("en_US.UTF-8"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const std::string output = child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[       OK ] " + test.toStdString()), std::string::npos) << output;
 }
 
 } // namespace

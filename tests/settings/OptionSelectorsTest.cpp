@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -167,8 +168,23 @@ TEST_F(OptionDialogTest, ArrowKeysPressTheNextSelectorAndOnlyThePressedOneIsATab
     EXPECT_EQ(frontPage(dlg), 0);
     key(dlg->Option1[0], Qt::Key_Up);
     EXPECT_EQ(frontPage(dlg), 5);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ((dlg->Option1[static_cast<size_t>(i)]->focusPolicy() & Qt::TabFocus) != 0, i == 5) << i;
+    // Once round the dialog with Tab, from the pressed selector through the page's controls and
+    // the dialog's buttons: no other selector takes the focus on the way.
+    std::set<int> reached;
+    QWidget* at = dlg->Option1[5];
+    for (int step = 0; step < 200; ++step) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(at, &tab);
+        at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        for (int i = 0; i < 6; ++i)
+            if (at == dlg->Option1[static_cast<size_t>(i)])
+                reached.insert(i);
+        if (at == dlg->Option1[5])
+            break;
+    }
+    EXPECT_EQ(at, dlg->Option1[5]) << "Tab comes round to the pressed selector";
+    EXPECT_EQ(reached, std::set<int>{5});
     dlg->hide();
 }
 

@@ -8,8 +8,6 @@
 #include <random>
 #include <sstream>
 
-using settings::decodeSettings;
-using settings::encodeSettings;
 namespace err = platform::err;
 
 namespace {

@@ -163,8 +163,8 @@ TEST_F(SettingsFile, AFirstRunShowsNothingAndSavesTheFirstRunValues)
     expected.Option.Seiriken.FixedDate = "2024/03/05";
     expected.CtrlData.Left = pixelsToTwips(app->ctl().x());
     expected.CtrlData.Top = pixelsToTwips(app->ctl().y());
-    EXPECT_EQ(settings::decodeSettings(bytes), expected);
-    EXPECT_EQ(bytes, settings::encodeSettings(expected));
+    EXPECT_EQ(decodeSettings(bytes), expected);
+    EXPECT_EQ(bytes, encodeSettings(expected));
     EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -187,7 +187,7 @@ TEST_F(SettingsFile, EverySettingComesBackAfterARestart)
         EXPECT_TRUE(fakes.messages.shown.empty());
         EXPECT_EQ(saved(*app), bytes) << (far ? "far" : "near") << " values";
 
-        const SettingsData d = settings::decodeSettings(bytes);
+        const SettingsData d = decodeSettings(bytes);
         EXPECT_EQ(d.Option.Folder.FareFolder, far ? "/home/運転士/運賃データ" : "/fares");
         EXPECT_EQ(d.Option.Degit.InfoList[1], far ? -1 : 29);
         // What the load pushes to the board besides the controls.
@@ -217,7 +217,7 @@ TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
     stored.Option.Folder.FareFolder = "/運賃";
     stored.Option.Degit.Color = {1, 2, 3};
     stored.CtrlData.ScrollSpeed = 500;
-    const std::string whole = settings::encodeSettings(stored);
+    const std::string whole = encodeSettings(stored);
     struct Case { const char* what; std::string bytes; };
     const Case cases[] = {
         {"an empty file", ""},
@@ -249,7 +249,7 @@ TEST_F(SettingsFile, AStoredFixedDateIsShownAsTextNeverAsMarkup)
     const std::string date = "<img src=\"/dev/zero\"><b>2024</b>";
     SettingsData d;
     d.Option.Seiriken.FixedDate = date;
-    dir.write("bin/TVN-30.in4", settings::encodeSettings(d));
+    dir.write("bin/TVN-30.in4", encodeSettings(d));
     auto app = started();
     EXPECT_TRUE(fakes.messages.shown.empty());
     QLabel* label = app->option().Label10;
@@ -277,7 +277,7 @@ TEST_F(SettingsFile, AValueAControlRefusesStopsTheLoadThere)
         d.Formats[0].Shift = 2;
         d.Form = {pixelsToTwips(200), pixelsToTwips(10)};
         c.change(d);
-        dir.write("bin/TVN-30.in4", settings::encodeSettings(d));
+        dir.write("bin/TVN-30.in4", encodeSettings(d));
         auto app = started();
         EXPECT_EQ(shownTexts(), std::vector<std::string>{kRefused}) << c.what;
         // Pushed before the failing step, in the load's order.

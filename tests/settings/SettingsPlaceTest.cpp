@@ -32,12 +32,12 @@ protected:
 
 TEST(SettingsPaths, AreNamedAfterTheExecutable)
 {
-    EXPECT_EQ(settings::besidePath("/opt/board", "TVN-30"), "/opt/board/TVN-30.in4");
-    EXPECT_EQ(settings::besidePath("/opt/board/", "TVN-30"), "/opt/board/TVN-30.in4");
-    EXPECT_EQ(settings::besidePath("/", "TVN-31"), "/TVN-31.in4"); // the root gives one separator
-    EXPECT_EQ(settings::userPath("/home/u/.config", "TVN-30"), "/home/u/.config/TVN-30/TVN-30.in4");
-    EXPECT_EQ(settings::userPath("/home/u/.config/", "TVN-30"), "/home/u/.config/TVN-30/TVN-30.in4");
-    EXPECT_EQ(settings::userPath("", "TVN-30"), "");
+    EXPECT_EQ(settingsFileBeside("/opt/board", "TVN-30"), "/opt/board/TVN-30.in4");
+    EXPECT_EQ(settingsFileBeside("/opt/board/", "TVN-30"), "/opt/board/TVN-30.in4");
+    EXPECT_EQ(settingsFileBeside("/", "TVN-31"), "/TVN-31.in4"); // the root gives one separator
+    EXPECT_EQ(userSettingsFile("/home/u/.config", "TVN-30"), "/home/u/.config/TVN-30/TVN-30.in4");
+    EXPECT_EQ(userSettingsFile("/home/u/.config/", "TVN-30"), "/home/u/.config/TVN-30/TVN-30.in4");
+    EXPECT_EQ(userSettingsFile("", "TVN-30"), "");
 }
 
 TEST(SettingsPaths, TheUserFolderComesFromTheEnvironment)
@@ -59,13 +59,13 @@ TEST(SettingsPaths, TheUserFolderComesFromTheEnvironment)
 
 TEST_F(SettingsPlace, AWritableFolderKeepsTheFileBesideTheExecutable)
 {
-    EXPECT_EQ(settings::settingsFileToWrite(), beside);
-    EXPECT_EQ(settings::settingsFileToRead(), ""); // a first run
+    EXPECT_EQ(settingsFileToWrite(), beside);
+    EXPECT_EQ(settingsFileToRead(), ""); // a first run
     std::filesystem::create_directories(dir.file("config/TVN-30"));
     dir.write("config/TVN-30/TVN-30.in4", "u");
-    EXPECT_EQ(settings::settingsFileToRead(), user);
+    EXPECT_EQ(settingsFileToRead(), user);
     dir.write("bin/TVN-30.in4", "b");
-    EXPECT_EQ(settings::settingsFileToRead(), beside); // the file beside comes first
+    EXPECT_EQ(settingsFileToRead(), beside); // the file beside comes first
 }
 
 TEST_F(SettingsPlace, AFolderThatCannotBeWrittenSendsTheFileToTheUsersFolder)
@@ -75,7 +75,7 @@ TEST_F(SettingsPlace, AFolderThatCannotBeWrittenSendsTheFileToTheUsersFolder)
     {
         const platform::Override installed(platform::services().exePath, notAFolder + "/TVN-30");
         EXPECT_FALSE(platform::folderWritable(notAFolder));
-        EXPECT_EQ(settings::settingsFileToWrite(), user);
+        EXPECT_EQ(settingsFileToWrite(), user);
     }
 
     // A folder the system refuses to write: a file shipped beside it is read until the user's
@@ -93,11 +93,11 @@ TEST_F(SettingsPlace, AFolderThatCannotBeWrittenSendsTheFileToTheUsersFolder)
     } calls;
     calls.bin = dir.file("bin");
     const platform::Override readOnly(platform::services().fileCalls, &calls);
-    EXPECT_EQ(settings::settingsFileToWrite(), user);
-    EXPECT_EQ(settings::settingsFileToRead(), "");
+    EXPECT_EQ(settingsFileToWrite(), user);
+    EXPECT_EQ(settingsFileToRead(), "");
     dir.write("bin/TVN-30.in4", "b");
-    EXPECT_EQ(settings::settingsFileToRead(), beside);
+    EXPECT_EQ(settingsFileToRead(), beside);
     std::filesystem::create_directories(dir.file("config/TVN-30"));
     dir.write("config/TVN-30/TVN-30.in4", "u");
-    EXPECT_EQ(settings::settingsFileToRead(), user);
+    EXPECT_EQ(settingsFileToRead(), user);
 }
