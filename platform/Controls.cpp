@@ -124,8 +124,15 @@ void Frame::paintEvent(QPaintEvent* e)
     p.drawRect(0, top, width() - 1, height() - top - 1);
     const int tw = fm.horizontalAdvance(caption_) + 4;
     p.fillRect(6, 0, tw, fm.height(), palette().color(QPalette::Window));
+    const QRect at(8, 0, tw, fm.height());
+    if (!isEnabled()) {
+        // A disabled caption is etched, grey over a light shadow, so that it stays legible on a
+        // grey frame ("音合使用不可" on the announcement group).
+        p.setPen(palette().color(QPalette::Disabled, QPalette::Light));
+        p.drawText(at.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(QRect(8, 0, tw, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    p.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }
 
 void WrapButton::paintEvent(QPaintEvent*)

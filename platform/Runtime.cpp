@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/FontRules.h"
+#include "platform/SessionBus.h"
 #include "platform/Fonts.h"
 #include "platform/VbColor.h"
 
@@ -38,6 +39,7 @@ void useTheDisabledGrey()
 
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options)
 {
+    useStandardSessionBus();
     if (options.offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The font system's rules must be in place before Qt reads its configuration.

@@ -45,8 +45,13 @@ void expectLook(frmCtl& ctl)
     const QFontMetrics fm(g->font());
     const QRect caption(8, 1, fm.horizontalAdvance(g->caption()), fm.height() - 2);
     const QColor yellow(255, 255, 0);
-    EXPECT_TRUE(drawnIn(captionInk(g, caption), g->isEnabled() ? yellow : grey, g->isEnabled() ? grey : yellow))
+    // Disabled, the caption is etched: grey over a light shadow, legible on the grey frame.
+    const QColor light = g->palette().color(QPalette::Disabled, QPalette::Light);
+    const QRect shadowed = caption.adjusted(0, 0, 1, 1);
+    EXPECT_TRUE(drawnIn(captionInk(g, shadowed, g->isEnabled() ? QColor() : light), g->isEnabled() ? yellow : grey,
+                        g->isEnabled() ? grey : yellow))
         << "group caption";
+    EXPECT_EQ(testing_support::pixelsNear(g, shadowed, light) > 20, !g->isEnabled()) << "the caption's light shadow";
     const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
     const std::pair<QPushButton*, QColor> buttons[] = {
         {ctl.cmdTapeBack, Qt::black}, {ctl.cmdTapeNext, Qt::black}, {ctl.cmdTapeStop, plain}, {ctl.cmdTapeSet, plain}};

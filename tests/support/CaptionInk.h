@@ -20,7 +20,9 @@ inline int colourDistance(const QColor& a, const QColor& b)
 /// The ink inside area of w as drawn: the pixel there farthest from the face behind the
 /// caption (the commonest colour along the area's edge, which the caption does not reach).
 /// Glyph strokes have cores of nearly full colour; smoothed edges lie between them and the face.
-inline QColor captionInk(QWidget* w, const QRect& area)
+/// With `shadow` (an etched caption's light shadow) given, pixels lighter than the face belong to
+/// the shadow and are not ink.
+inline QColor captionInk(QWidget* w, const QRect& area, const QColor& shadow = QColor())
 {
     const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect r = area.intersected(img.rect());
@@ -37,9 +39,23 @@ inline QColor captionInk(QWidget* w, const QRect& area)
     QColor ink = face;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (const QColor c(img.pixel(x, y)); colourDistance(c, face) > colourDistance(ink, face))
+            if (const QColor c(img.pixel(x, y));
+                colourDistance(c, face) > colourDistance(ink, face) && !(shadow.isValid() && c.lightness() > face.lightness()))
                 ink = c;
     return ink;
+}
+
+/// How many pixels inside area of w, as drawn, are within a small distance of colour.
+inline int pixelsNear(QWidget* w, const QRect& area, const QColor& colour)
+{
+    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = area.intersected(img.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (colourDistance(QColor(img.pixel(x, y)), colour) < 60)
+                ++n;
+    return n;
 }
 
 /// Whether ink is the colour rather than the other a caption could be drawn in, give or take
