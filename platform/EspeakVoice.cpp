@@ -1,6 +1,6 @@
 #include "platform/EspeakVoice.h"
 
-#include <espeak-ng/speak_lib.h>
+#include "platform/SpeechLibraries.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,54 +25,55 @@ int onSynthesised(short* wav, int count, espeak_EVENT*)
     return g_target->push(wav, static_cast<std::size_t>(count)) ? 0 : 1;
 }
 
-// Initialises the synthesiser the first time, under synthLock; later calls give that result.
-bool synthReady()
-{
-    static const bool ready = [] {
-        // Without DONT_EXIT the library ends the process when its data is missing.
-        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-        if (rate != VoiceStream::kSourceRate)
-            return false;
-        espeak_SetSynthCallback(onSynthesised);
-        return true;
-    }();
-    return ready;
-}
+struct Synth {
+    const EspeakLibrary* lib = nullptr; // null when it cannot be loaded or its data is missing
+    std::vector<VoiceVariant> variants;
+};
 
-// The variants, listed once while the worker is not yet speaking: a worker holds the
-// synthesiser's lock for as long as its sound waits for the mixer, and the user-interface
-// thread must never wait for that.
-std::vector<VoiceVariant>& listedVariants()
+std::vector<VoiceVariant> listVariants(const EspeakLibrary& lib)
 {
-    static std::vector<VoiceVariant> variants;
-    return variants;
-}
-
-void listVariants()
-{
-    static bool listed = false;
-    if (listed)
-        return;
-    listed = true;
+    std::vector<VoiceVariant> variants;
     espeak_VOICE spec{};
     spec.languages = "variant";
-    const espeak_VOICE** list = espeak_ListVoices(&spec);
+    const espeak_VOICE** list = lib.espeak_ListVoices(&spec);
     for (std::size_t i = 0; list && list[i]; ++i) {
         const char* id = list[i]->identifier ? list[i]->identifier : "";
         if (std::strncmp(id, "!v/", 3) == 0)
             id += 3;
         if (*id)
-            listedVariants().push_back({id, list[i]->name ? list[i]->name : id});
+            variants.push_back({id, list[i]->name ? list[i]->name : id});
     }
-    // Listing may load voice files: the next synthesis sets its voice again.
-    g_voiceInForce.clear();
+    return variants;
 }
 
-bool useVoice(const std::string& name)
+// The synthesiser, loaded and initialised by the first caller (the worker's first synthesis or
+// the voice dialog), with the variants listed then, before any synthesis: a worker holds the
+// synthesiser's lock for as long as its sound waits for the mixer, and the user-interface
+// thread must never wait for that.
+const Synth& synth()
+{
+    static const Synth s = [] {
+        Synth made;
+        const EspeakLibrary* lib = espeakLibrary();
+        if (!lib)
+            return made;
+        // Without DONT_EXIT the library ends the process when its data is missing.
+        const int rate = lib->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate != VoiceStream::kSourceRate)
+            return made;
+        lib->espeak_SetSynthCallback(onSynthesised);
+        made.variants = listVariants(*lib);
+        made.lib = lib;
+        return made;
+    }();
+    return s;
+}
+
+bool useVoice(const EspeakLibrary& lib, const std::string& name)
 {
     if (name == g_voiceInForce)
         return true;
-    if (espeak_SetVoiceByName(name.c_str()) != EE_OK)
+    if (lib.espeak_SetVoiceByName(name.c_str()) != EE_OK)
         return false;
     g_voiceInForce = name;
     return true;
@@ -91,12 +92,8 @@ VoiceParams VoiceParams::clamped() const
 
 std::unique_ptr<EspeakVoice> EspeakVoice::start(const std::string& voice)
 {
-    {
-        std::lock_guard<std::mutex> g(synthLock());
-        if (!synthReady() || !useVoice(voice))
-            return nullptr;
-        listVariants();
-    }
+    if (!espeakLibraryPresent())
+        return nullptr;
     return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice));
 }
 
@@ -184,6 +181,8 @@ EspeakVoice::Outcome EspeakVoice::speakJob(const Job& job)
         if (kana.empty() || job.out->cancelled())
             return Outcome::Done;
         return synthesiseNow(kana, job);
+    } catch (const Unusable&) {
+        return Outcome::VoiceLost;
     } catch (const std::exception&) {
         return Outcome::Failed;
     }
@@ -191,20 +190,23 @@ EspeakVoice::Outcome EspeakVoice::speakJob(const Job& job)
 
 EspeakVoice::Outcome EspeakVoice::synthesiseNow(const std::string& kana, const Job& job)
 {
+    const EspeakLibrary* lib = synth().lib;
+    if (!lib)
+        return Outcome::VoiceLost;
     std::lock_guard<std::mutex> g(synthLock());
     const std::string wanted = job.params.variant.empty() ? voice_ : voice_ + "+" + job.params.variant;
-    if (!useVoice(wanted) && !useVoice(voice_))
+    if (!useVoice(*lib, wanted) && !useVoice(*lib, voice_))
         return Outcome::VoiceLost;
-    espeak_SetParameter(espeakRATE, job.params.rate, 0);
-    espeak_SetParameter(espeakPITCH, job.params.pitch, 0);
-    espeak_SetParameter(espeakVOLUME, job.params.volume, 0);
+    lib->espeak_SetParameter(espeakRATE, job.params.rate, 0);
+    lib->espeak_SetParameter(espeakPITCH, job.params.pitch, 0);
+    lib->espeak_SetParameter(espeakVOLUME, job.params.volume, 0);
     g_target = job.out.get();
     const espeak_ERROR r =
-        espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        lib->espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     g_target = nullptr;
     return r == EE_OK || job.out->cancelled() ? Outcome::Done : Outcome::Failed;
 }
 
-std::vector<VoiceVariant> EspeakVoice::variants() { return listedVariants(); }
+std::vector<VoiceVariant> EspeakVoice::variants() { return synth().variants; }
 
 } // namespace platform

@@ -1,13 +1,15 @@
 #pragma once
 // The speech synthesiser: eSpeak NG's Japanese voice, which speaks kana, run on a worker
-// thread of its own. The synthesiser keeps its state in globals, so it is initialised once per
-// process, never terminated, and called by one thread at a time.
+// thread of its own. The synthesiser keeps its state in globals, so it is loaded and initialised
+// once per process, by the first synthesis (or listing of variants), never terminated, and
+// called by one thread at a time.
 #include "platform/VoiceStream.h"
 
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,8 +38,9 @@ struct VoiceVariant {
 
 class EspeakVoice {
 public:
-    /// Starts the synthesiser with the named voice; nullptr when the synthesiser's data or the
-    /// voice is missing. The worker thread starts with the first synthesis.
+    /// The named voice; nullptr when the synthesiser's library is missing. The worker thread
+    /// starts with the first synthesis, which loads the synthesiser; a synthesiser or voice that
+    /// cannot be used then leaves the voice broken().
     static std::unique_ptr<EspeakVoice> start(const std::string& voice);
     ~EspeakVoice();
     EspeakVoice(const EspeakVoice&) = delete;
@@ -45,6 +48,11 @@ public:
 
     /// Turns the text of a synthesis into the kana the voice speaks; runs on the worker.
     using Transcriber = std::function<std::string(const std::string& text)>;
+    /// Thrown by a transcriber that can never work (its dictionary cannot be opened): the voice
+    /// is then broken().
+    struct Unusable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     /// Transcribes the text and synthesises its kana into out, both on the worker, and returns
     /// at once; a synthesis still pending or running is cancelled first. A transcriber that
@@ -60,8 +68,8 @@ public:
     /// text does not count.
     bool broken() const;
 
-    /// The voice variants the synthesiser offers, in its order, as listed when the first voice
-    /// started (none before).
+    /// The voice variants the synthesiser offers, in its order; loads the synthesiser if no
+    /// synthesis has (none when it cannot be loaded).
     static std::vector<VoiceVariant> variants();
 
 private:

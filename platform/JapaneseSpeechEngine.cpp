@@ -43,8 +43,12 @@ bool JapaneseSpeechEngine::speakWith(const std::string& text, const VoiceParams&
         }
         auto stream = std::make_shared<VoiceStream>();
         const KanaReader* reader = reader_.get();
-        voice_->synthesise(
-            std::string(spoken), [reader](const std::string& t) { return reader->read(t); }, params, stream);
+        auto transcribe = [reader](const std::string& t) {
+            if (!reader->analyserOpen())
+                throw EspeakVoice::Unusable("the word analyser cannot be opened");
+            return reader->read(t);
+        };
+        voice_->synthesise(std::string(spoken), transcribe, params, stream);
         SoundMixer& mixer = soundMixer();
         mixer.playVoice(stream);
         // A mixer that could not take the stream (no audio device) would leave it unpulled.

@@ -25,7 +25,9 @@ public:
     /// announcement is a sentence or two.
     static constexpr std::size_t kMaxSpokenChars = 1000;
 
-    /// nullptr when the dictionary or the voice cannot be used.
+    /// nullptr when the analyser's or the synthesiser's library or the dictionary is missing.
+    /// Both are loaded by the first announcement, on the voice's worker; one that cannot be
+    /// loaded then, or a voice the synthesiser does not have, leaves the engine kFailed.
     static std::unique_ptr<JapaneseSpeechEngine> create(const JapaneseSpeechOptions& options = {});
     ~JapaneseSpeechEngine() override;
 

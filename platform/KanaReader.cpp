@@ -1,13 +1,15 @@
 #include "platform/KanaReader.h"
 
+#include "platform/FileLookup.h"
 #include "platform/JapaneseNumbers.h"
+#include "platform/SpeechLibraries.h"
 #include "platform/Utf8.h"
 
 #include <QString>
-#include <mecab.h>
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace platform {
@@ -111,20 +113,44 @@ std::string normalizedNfkc(const std::string& text)
 
 std::unique_ptr<KanaReader> KanaReader::open(const std::string& dictionaryFolder)
 {
-    std::string rc = "/dev/null", dir = dictionaryFolder;
-    std::array<char*, 5> argv = {const_cast<char*>("mecab"), const_cast<char*>("-r"), rc.data(),
-                                 const_cast<char*>("-d"), dir.data()};
-    mecab_t* tagger = mecab_new(static_cast<int>(argv.size()), argv.data());
-    if (!tagger)
+    if (!mecabLibraryPresent())
         return nullptr;
-    return std::unique_ptr<KanaReader>(new KanaReader(tagger));
+    for (const char* file : {"dicrc", "sys.dic", "unk.dic", "matrix.bin", "char.bin"})
+        if (!findsOrdinaryFile(dictionaryFolder + "/" + file))
+            return nullptr;
+    return std::unique_ptr<KanaReader>(new KanaReader(dictionaryFolder));
 }
 
-KanaReader::KanaReader(mecab_t* tagger)
-    : tagger_(tagger), table_(std::make_shared<const ReadingTable>(builtInReadings()))
+KanaReader::KanaReader(std::string dictionaryFolder)
+    : dictionaryFolder_(std::move(dictionaryFolder)), table_(std::make_shared<const ReadingTable>(builtInReadings()))
 {}
 
-KanaReader::~KanaReader() { mecab_destroy(tagger_); }
+KanaReader::~KanaReader()
+{
+    if (tagger_)
+        mecabLibrary()->mecab_destroy(tagger_);
+}
+
+bool KanaReader::analyserOpen() const
+{
+    std::lock_guard<std::mutex> g(analyserLock_);
+    return openLocked();
+}
+
+bool KanaReader::openLocked() const
+{
+    if (tried_)
+        return tagger_ != nullptr;
+    tried_ = true;
+    const MecabLibrary* mecab = mecabLibrary();
+    if (!mecab)
+        return false;
+    std::string rc = "/dev/null", dir = dictionaryFolder_;
+    std::array<char*, 5> argv = {const_cast<char*>("mecab"), const_cast<char*>("-r"), rc.data(),
+                                 const_cast<char*>("-d"), dir.data()};
+    tagger_ = mecab->mecab_new(static_cast<int>(argv.size()), argv.data());
+    return tagger_ != nullptr;
+}
 
 void KanaReader::setUserReadings(const std::vector<Reading>& readings)
 {
@@ -253,7 +279,9 @@ void KanaReader::readWords(std::string_view text, std::string& out) const
 void KanaReader::analyse(std::string_view text, std::string& out) const
 {
     std::lock_guard<std::mutex> g(analyserLock_);
-    const mecab_node_t* node = mecab_sparse_tonode2(tagger_, text.data(), text.size());
+    if (!openLocked())
+        throw std::runtime_error("the word analyser cannot be opened");
+    const mecab_node_t* node = mecabLibrary()->mecab_sparse_tonode2(tagger_, text.data(), text.size());
     for (; node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;

@@ -20,8 +20,10 @@ public:
     /// The dictionary of Debian's UTF-8 IPA package.
     static constexpr const char* kDefaultDictionary = "/var/lib/mecab/dic/ipadic-utf8";
 
-    /// Opens the analyser on the dictionary folder (the system's analyser configuration is
-    /// bypassed: it may name a dictionary in another encoding); nullptr when it cannot.
+    /// A reader on the dictionary folder; nullptr when the analyser's library or the folder's
+    /// dictionary files are missing. The analyser itself is loaded and opened by the first read
+    /// (the system's analyser configuration is bypassed: it may name a dictionary in another
+    /// encoding).
     static std::unique_ptr<KanaReader> open(const std::string& dictionaryFolder = kDefaultDictionary);
     ~KanaReader();
     KanaReader(const KanaReader&) = delete;
@@ -34,20 +36,28 @@ public:
 
     /// The katakana reading, with "、" and "。" where the voice pauses; empty when nothing in
     /// the text can be spoken. Any thread may call it; the analyser serves one at a time.
+    /// Throws std::runtime_error when the analyser cannot be opened.
     std::string read(const std::string& text) const;
+
+    /// Opens the analyser unless it is open; false when it cannot be (it is not tried again).
+    bool analyserOpen() const;
 
     /// Replaces the user's readings; they win over the built-in ones of the same text. A read
     /// under way finishes with the readings it began with.
     void setUserReadings(const std::vector<Reading>& readings);
 
 private:
-    explicit KanaReader(mecab_t* tagger);
+    explicit KanaReader(std::string dictionaryFolder);
     void readNumber(const std::string& s, std::size_t& i, std::string& out) const;
     void readWords(std::string_view text, std::string& out) const;
     void analyse(std::string_view text, std::string& out) const;
 
-    mecab_t* tagger_;
+    bool openLocked() const;
+
+    std::string dictionaryFolder_;
     mutable std::mutex analyserLock_;
+    mutable mecab_t* tagger_ = nullptr;
+    mutable bool tried_ = false;
     mutable std::mutex tableLock_;
     std::shared_ptr<const ReadingTable> table_;
 };

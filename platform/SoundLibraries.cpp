@@ -1,6 +1,6 @@
 #include "platform/SoundLibraries.h"
 
-#include <dlfcn.h>
+#include "platform/LoadedLibrary.h"
 
 namespace platform {
 namespace {
@@ -9,28 +9,11 @@ namespace {
 constexpr const char* kFluidSynthName = "libfluidsynth.so.3";
 constexpr const char* kSndFileName = "libsndfile.so.1";
 
-class Library {
-public:
-    explicit Library(const char* name) : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {}
-    bool loaded() const { return handle_ != nullptr; }
-
-    // Sets fn to the library's function of that name; false (and fn null) when it has none.
-    template <typename Fn>
-    bool bind(Fn& fn, const char* symbol)
-    {
-        fn = handle_ ? reinterpret_cast<Fn>(dlsym(handle_, symbol)) : nullptr;
-        return fn != nullptr;
-    }
-
-private:
-    void* handle_; // kept until the process ends: code of it may run until then
-};
-
 #define TVN_BIND(lib, table, name) lib.bind(table.name, #name)
 
 const FluidSynthLibrary* loadFluidSynth()
 {
-    static Library lib(kFluidSynthName);
+    static const LoadedLibrary lib(kFluidSynthName);
     static FluidSynthLibrary f{};
     if (!lib.loaded())
         return nullptr;
@@ -52,7 +35,7 @@ const FluidSynthLibrary* loadFluidSynth()
 
 const SndFileLibrary* loadSndFile()
 {
-    static Library lib(kSndFileName);
+    static const LoadedLibrary lib(kSndFileName);
     static SndFileLibrary f{};
     if (!lib.loaded())
         return nullptr;

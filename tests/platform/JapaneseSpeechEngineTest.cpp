@@ -151,14 +151,36 @@ TEST_F(SpeechEngineTest, AVoiceTheMixerCannotTakeEndsAtOnce)
     EXPECT_EQ(stateOnceSettled(*engine), SpeechEngine::kIdle) << "the voice speaks on into nothing";
 }
 
-TEST_F(SpeechEngineTest, WithoutDictionaryOrVoiceThereIsNoEngine)
+TEST_F(SpeechEngineTest, WithoutDictionaryThereIsNoEngine)
 {
     platform::JapaneseSpeechOptions noDictionary;
     noDictionary.dictionary = dir.path(); // a folder without a dictionary
     EXPECT_FALSE(JapaneseSpeechEngine::create(noDictionary));
+}
+
+// The voice and the dictionary are opened by the first announcement: one that cannot be used
+// then breaks the engine, as a voice lost while speaking does, and nothing is heard.
+TEST_F(SpeechEngineTest, AVoiceOrDictionaryThatFailsAtFirstUseLeavesTheEngineFailed)
+{
     platform::JapaneseSpeechOptions noVoice;
     noVoice.voice = "no-such-voice";
-    EXPECT_FALSE(JapaneseSpeechEngine::create(noVoice));
+    platform::JapaneseSpeechOptions badDictionary;
+    badDictionary.dictionary = dir.path();
+    for (const char* file : {"dicrc", "sys.dic", "unk.dic", "matrix.bin", "char.bin"})
+        dir.write(file, "not a dictionary");
+    for (const auto& options : {noVoice, badDictionary}) {
+        auto engine = JapaneseSpeechEngine::create(options);
+        ASSERT_TRUE(engine) << options.voice << " " << options.dictionary;
+        ASSERT_TRUE(engine->speak(kShort));
+        int32_t state = SpeechEngine::kSpeaking;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (state == SpeechEngine::kSpeaking && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine->state(state);
+        }
+        EXPECT_EQ(state, SpeechEngine::kFailed) << options.voice << " " << options.dictionary;
+        EXPECT_TRUE(mixer.pullVoice().empty());
+    }
 }
 
 TEST_F(SpeechEngineTest, TheReadingFileIsReadAgainEachTime)
