@@ -1,5 +1,6 @@
 // Speech budgets: a 20-character announcement is heard within 50 ms of the call that speaks
-// it, and once heard it plays on with gaps of at most 50 ms in all, where the device asked
+// it (the first of a run, which loads the word analyser and the synthesiser, within 150 ms),
+// and once heard it plays on with gaps of at most 50 ms in all, where the device asked
 // for sound the synthesiser had not made yet, waking the synthesiser's thread at most 20 times
 // a second. Runs the real engine on the audio library's silent driver, whose callback keeps
 // time like a device (a few per cent slow, so the time an announcement takes whole is shown
@@ -20,6 +21,8 @@
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +37,8 @@
 namespace {
 
 constexpr double kFirstSampleBudget = 0.050;
+constexpr double kFirstOfRunBudget = 0.150;
+constexpr int kFirstOfRunRuns = 5;
 constexpr double kGapBudget = 0.050;
 constexpr double kWakeupsPerSecondBudget = 20;
 constexpr double kHugeSpeakBudget = 0.050;
@@ -45,6 +50,7 @@ constexpr const char* kAnnouncement = "次は、市役所前です。お降り�
 using Clock = std::chrono::steady_clock;
 
 double g_worstFirst = 0;
+double g_worstFirstOfRun = 0;
 double g_worstGap = 0;
 double g_audioSeconds = 0;
 double g_worstWakeups = 0;
@@ -78,6 +84,59 @@ std::unique_ptr<platform::JapaneseSpeechEngine> makeEngine(const testing_support
     platform::JapaneseSpeechOptions o;
     o.settingsFile = dir.file("voice.ini");
     return platform::JapaneseSpeechEngine::create(o);
+}
+
+// From the call that speaks the first announcement of a run, with the device open, to its first
+// audible sample: the analyser and the synthesiser are loaded then. Seconds; negative when
+// nothing was heard.
+double firstAnnouncementOfRun()
+{
+    const testing_support::TempDir dir;
+    platform::ScopedSoundMixer sound;
+    platform::SdlSoundMixer& mixer = sound.mixer();
+    mixer.driverName(); // waits for the device
+    auto engine = makeEngine(dir);
+    if (!engine)
+        return -1;
+    mixer.resetAudibleProbe();
+    const auto t0 = Clock::now();
+    engine->speak(kAnnouncement);
+    std::optional<Clock::time_point> heard;
+    const auto giveUp = t0 + std::chrono::seconds(5);
+    while (!(heard = mixer.firstAudible()) && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return heard ? std::chrono::duration<double>(*heard - t0).count() : -1;
+}
+
+// The worst first announcement of kFirstOfRunRuns runs, each in a process of its own forked
+// before this one has loaded anything or started a thread.
+double worstFirstAnnouncementOfRun()
+{
+    double worst = 0;
+    for (int run = 0; run < kFirstOfRunRuns; ++run) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return -1;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            const double seconds = firstAnnouncementOfRun();
+            const bool written = write(fds[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+            _exit(written ? 0 : 1);
+        }
+        close(fds[1]);
+        double seconds = -1;
+        if (child < 0 || read(fds[0], &seconds, sizeof seconds) != static_cast<ssize_t>(sizeof seconds))
+            seconds = -1;
+        close(fds[0]);
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+        if (seconds < 0)
+            return -1;
+        std::printf("first announcement of a run: heard after %.1f ms\n", seconds * 1000);
+        worst = std::max(worst, seconds);
+    }
+    return worst;
 }
 
 // The announcement's audio length, pulled as fast as the synthesiser makes it.
@@ -204,6 +263,7 @@ void BM_ReadHugeEntry(benchmark::State& state)
         return;
     }
     const std::string text = hugeEntry();
+    reader->analyserOpen(); // the dictionary's own memory is not the reading's
     const double before = peakResidentMb();
     std::size_t kana = 0;
     for (auto _ : state)
@@ -345,6 +405,8 @@ BENCHMARK(BM_WholeAnnouncement)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    g_worstFirstOfRun = worstFirstAnnouncementOfRun();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -358,6 +420,11 @@ int main(int argc, char** argv)
     if (g_worstFirst > kFirstSampleBudget) {
         std::fprintf(stderr, "budget missed: speech heard after %.1f ms (budget %.0f ms)\n", g_worstFirst * 1000,
                      kFirstSampleBudget * 1000);
+        ++missed;
+    }
+    if (g_worstFirstOfRun < 0 || g_worstFirstOfRun > kFirstOfRunBudget) {
+        std::fprintf(stderr, "budget missed: the first announcement of a run heard after %.1f ms (budget %.0f ms)\n",
+                     g_worstFirstOfRun * 1000, kFirstOfRunBudget * 1000);
         ++missed;
     }
     if (g_worstGap > kGapBudget) {
