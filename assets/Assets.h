@@ -13,5 +13,5 @@ void initAssets();
 /// The built-in panel picture (registers the resources first).
 QImage builtInPanel();
 
-/// The program's icon at every size it is drawn at (tools/iconart).
+/// The program's icon at every size it is drawn at (tools/iconart), read when a size is asked for.
 QIcon programIcon();

@@ -21,3 +21,22 @@ TEST(ProgramIcon, EverySizeIsCompiledInAsTheToolDrawsIt)
         EXPECT_EQ(qAlpha(stored.pixel(size - 1, 0)), 0);
     }
 }
+
+// The icon reads its pictures when asked; what it gives is what an icon holding every file
+// gives, at the stored sizes and between them, in every mode.
+TEST(ProgramIcon, AnswersAsAnIconHoldingEveryFile)
+{
+    QIcon held;
+    for (const int size : iconart::kIconSizes)
+        held.addFile(QStringLiteral(":/assets/icon/tvn-30-%1.png").arg(size), QSize(size, size));
+    const QIcon icon = programIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), held.availableSizes());
+    for (const int size : {16, 32, 40, 48, 64, 100, 128, 256, 512})
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            SCOPED_TRACE(testing::Message() << size << " px, mode " << mode);
+            const QSize asked(size, size);
+            EXPECT_EQ(icon.actualSize(asked, mode), held.actualSize(asked, mode));
+            EXPECT_EQ(icon.pixmap(asked, mode).toImage(), held.pixmap(asked, mode).toImage());
+        }
+}
