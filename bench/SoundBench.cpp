@@ -3,6 +3,7 @@
 // MP3 and MIDI files alike, and for a MIDI file of five minutes (the first MIDI play, which loads
 // the soundfont, is not timed). Runs on the audio library's silent driver, whose callback keeps real
 // time like a device. The program exits non-zero when the worst play misses a budget.
+#include "bench/BudgetReport.h"
 #include "platform/Override.h"
 #include "platform/Services.h"
 #include "platform/SdlSoundMixer.h"
@@ -125,23 +126,15 @@ BENCHMARK(BM_MixerStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    int missed = 0;
+    bench::BudgetReport report;
     for (int kind = 0; kind < kKinds; ++kind) {
-        if (g_worstFirst[kind] > kFirstSampleBudget) {
-            std::fprintf(stderr, "budget missed: %s heard after %.1f ms (budget %.0f ms)\n", fileFor(kind),
-                         g_worstFirst[kind] * 1000, kFirstSampleBudget * 1000);
-            ++missed;
-        }
-        if (g_worstSyncOff[kind] > kSyncSlackBudget) {
-            std::fprintf(stderr, "budget missed: synchronous %s off its length by %.1f ms (budget %.0f ms)\n",
-                         fileFor(kind), g_worstSyncOff[kind] * 1000, kSyncSlackBudget * 1000);
-            ++missed;
-        }
+        report.check(g_worstFirst[kind] > kFirstSampleBudget, "%s heard after %.1f ms (budget %.0f ms)", fileFor(kind),
+                     g_worstFirst[kind] * 1000, kFirstSampleBudget * 1000);
+        report.check(g_worstSyncOff[kind] > kSyncSlackBudget,
+                     "synchronous %s off its length by %.1f ms (budget %.0f ms)", fileFor(kind),
+                     g_worstSyncOff[kind] * 1000, kSyncSlackBudget * 1000);
     }
-    return missed == 0 ? 0 : 1;
+    return report.exitCode();
 }

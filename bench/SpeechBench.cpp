@@ -10,6 +10,7 @@
 // most 50 ms; reading 4 MiB of kanji with no pause mark adds at most 64 MB to the peak memory;
 // a reading file of 1 MiB (the largest read) loads within 500 ms at route setting, ten times
 // what it takes an idle machine. The program exits non-zero when the worst case misses a budget.
+#include "bench/BudgetReport.h"
 #include "platform/JapaneseSpeechEngine.h"
 #include "platform/KanaReader.h"
 #include "platform/Override.h"
@@ -407,55 +408,31 @@ int main(int argc, char** argv)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     g_worstFirstOfRun = worstFirstAnnouncementOfRun();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    int missed = 0;
     if (!setup().engine) {
         std::fprintf(stderr, "no speech engine: the dictionary or the Japanese voice is missing\n");
         return 1;
     }
-    if (g_worstFirst > kFirstSampleBudget) {
-        std::fprintf(stderr, "budget missed: speech heard after %.1f ms (budget %.0f ms)\n", g_worstFirst * 1000,
-                     kFirstSampleBudget * 1000);
-        ++missed;
-    }
-    if (g_worstFirstOfRun < 0 || g_worstFirstOfRun > kFirstOfRunBudget) {
-        std::fprintf(stderr, "budget missed: the first announcement of a run heard after %.1f ms (budget %.0f ms)\n",
-                     g_worstFirstOfRun * 1000, kFirstOfRunBudget * 1000);
-        ++missed;
-    }
-    if (g_worstGap > kGapBudget) {
-        std::fprintf(stderr, "budget missed: a %.0f ms announcement had %.1f ms of gaps (budget %.0f ms)\n",
-                     g_audioSeconds * 1000, g_worstGap * 1000, kGapBudget * 1000);
-        ++missed;
-    }
-    if (g_worstWakeups > kWakeupsPerSecondBudget) {
-        std::fprintf(stderr, "budget missed: the synthesiser woke %.0f times a second (budget %.0f)\n",
-                     g_worstWakeups, kWakeupsPerSecondBudget);
-        ++missed;
-    }
-    if (g_worstHugeSpeak > kHugeSpeakBudget) {
-        std::fprintf(stderr, "budget missed: speaking a 4 MiB entry took %.1f ms (budget %.0f ms)\n",
-                     g_worstHugeSpeak * 1000, kHugeSpeakBudget * 1000);
-        ++missed;
-    }
-    if (g_worstLongestReading > kLongestReadingBudget) {
-        std::fprintf(stderr, "budget missed: reading the longest spoken text took %.1f ms (budget %.0f ms)\n",
-                     g_worstLongestReading * 1000, kLongestReadingBudget * 1000);
-        ++missed;
-    }
-    if (g_hugeReadingMemory > kHugeReadingMemoryBudget) {
-        std::fprintf(stderr, "budget missed: reading 4 MiB of kanji took %.0f MB more (budget %.0f MB)\n",
-                     g_hugeReadingMemory, kHugeReadingMemoryBudget);
-        ++missed;
-    }
-    if (g_worstReadingFile > kReadingFileBudget) {
-        std::fprintf(stderr, "budget missed: a 1 MiB reading file loaded in %.0f ms (budget %.0f ms)\n",
-                     g_worstReadingFile * 1000, kReadingFileBudget * 1000);
-        ++missed;
-    }
-    return missed == 0 ? 0 : 1;
+    bench::BudgetReport report;
+    report.check(g_worstFirst > kFirstSampleBudget, "speech heard after %.1f ms (budget %.0f ms)", g_worstFirst * 1000,
+                 kFirstSampleBudget * 1000);
+    report.check(g_worstFirstOfRun < 0 || g_worstFirstOfRun > kFirstOfRunBudget,
+                 "the first announcement of a run heard after %.1f ms (budget %.0f ms)", g_worstFirstOfRun * 1000,
+                 kFirstOfRunBudget * 1000);
+    report.check(g_worstGap > kGapBudget, "a %.0f ms announcement had %.1f ms of gaps (budget %.0f ms)",
+                 g_audioSeconds * 1000, g_worstGap * 1000, kGapBudget * 1000);
+    report.check(g_worstWakeups > kWakeupsPerSecondBudget, "the synthesiser woke %.0f times a second (budget %.0f)",
+                 g_worstWakeups, kWakeupsPerSecondBudget);
+    report.check(g_worstHugeSpeak > kHugeSpeakBudget, "speaking a 4 MiB entry took %.1f ms (budget %.0f ms)",
+                 g_worstHugeSpeak * 1000, kHugeSpeakBudget * 1000);
+    report.check(g_worstLongestReading > kLongestReadingBudget,
+                 "reading the longest spoken text took %.1f ms (budget %.0f ms)", g_worstLongestReading * 1000,
+                 kLongestReadingBudget * 1000);
+    report.check(g_hugeReadingMemory > kHugeReadingMemoryBudget,
+                 "reading 4 MiB of kanji took %.0f MB more (budget %.0f MB)", g_hugeReadingMemory,
+                 kHugeReadingMemoryBudget);
+    report.check(g_worstReadingFile > kReadingFileBudget, "a 1 MiB reading file loaded in %.0f ms (budget %.0f ms)",
+                 g_worstReadingFile * 1000, kReadingFileBudget * 1000);
+    return report.exitCode();
 }

@@ -58,12 +58,10 @@ TEST_F(Startup, ClosingAsksAndNoKeepsTheRun)
     app.form1().Form_Load();
     fakes.messages.answers = {platform::MsgAnswer::No};
     EXPECT_FALSE(app.ctl().close());
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    const platform::Message& m = fakes.messages.shown[0];
-    EXPECT_EQ(m.text, "Tovanelを終了しますか？");
-    EXPECT_EQ(m.title, "Tovanelの終了確認");
-    EXPECT_EQ(m.icon, platform::MsgIcon::Question);
-    EXPECT_EQ(m.buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(testing_support::showedOnly(fakes.messages, {.text = "Tovanelを終了しますか？",
+                                                             .title = "Tovanelの終了確認",
+                                                             .icon = platform::MsgIcon::Question,
+                                                             .buttons = platform::MsgButtons::YesNo}));
     EXPECT_TRUE(app.ctl().isVisible());
     EXPECT_FALSE(std::filesystem::exists(settingsFile));
 

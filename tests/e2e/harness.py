@@ -46,6 +46,7 @@ class Session:
         self.d = xdisplay.Display(self.name)
         self.root = self.d.screen().root
         self.app = None
+        self.wm = None
 
     def start(self, *args, env_extra=None, user=None):
         """Starts the program; with `user` (a uid and gid), as that user. A value of None in
@@ -62,6 +63,10 @@ class Session:
         return self.app
 
     def close(self):
+        """Stops the window manager (if one was started), the program and the server."""
+        if self.wm and self.wm.poll() is None:
+            self.wm.terminate()
+            self.wm.wait()
         if self.app and self.app.poll() is None:
             self.app.kill()
             self.app.wait()
@@ -237,6 +242,21 @@ def read_picture(path):
     return [[tuple(raw[3 * (r * w + c):3 * (r * w + c) + 3]) for c in range(w)] for r in range(h)]
 
 
+# Keypad keys by caption: the top-left of each in the keypad frame, which sits at (2, -4) in the
+# control panel's client area.
+KEYPAD = {"系統": (54, 121), "区間": (86, 121), "1": (22, 93), "2": (54, 93), "3": (86, 93)}
+
+
+def enter_on_keypad(s, at, keys):
+    """Swaps the control panel to its keypad, by a double click on the list panel's empty
+    bottom, and clicks the keys in turn; at(x, y) is a point in the control panel's client area."""
+    s.click(*at(62, 146), double=True)
+    time.sleep(0.2)
+    for key in keys:
+        kx, ky = KEYPAD[key]
+        s.click(*at(2 + kx + 15, -4 + ky + 13))
+
+
 def start_window_manager(s, timeout=10.0):
     """Starts openbox on the session's display and waits until it manages the screen."""
     env = dict(os.environ, DISPLAY=s.name, HOME=s.tmp.name, XDG_CONFIG_HOME=s.tmp.name + "/config")
@@ -278,31 +298,40 @@ def framed_windows(s):
     return out
 
 
+def find_window(w, pred):
+    """The first window at or below w, depth first, that is mapped and satisfies pred; None
+    when there is none (or the tree changes under the search)."""
+    try:
+        if pred(w) and w.get_attributes().map_state == X.IsViewable:
+            return w
+        for c in w.query_tree().children:
+            found = find_window(c, pred)
+            if found:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def client_area(s, w):
+    """(window, x, y, w, h) of the window's client area on the screen."""
+    g = w.get_geometry()
+    pos = w.translate_coords(s.root, 0, 0)
+    return (w, -pos.x, -pos.y, g.width, g.height)
+
+
 def client_window(s, title):
     """The program's client window of that title, framed or not: (window, x, y, w, h) of its
     client area on the screen, or None."""
     net_name = s._atom("_NET_WM_NAME")
     utf8 = s._atom("UTF8_STRING")
 
-    def search(w):
-        try:
-            prop = w.get_full_property(net_name, utf8)
-            if prop and prop.value.decode("utf-8") == title and w.get_attributes().map_state == X.IsViewable:
-                return w
-            for c in w.query_tree().children:
-                found = search(c)
-                if found:
-                    return found
-        except Exception:
-            return None
-        return None
+    def titled(w):
+        prop = w.get_full_property(net_name, utf8)
+        return bool(prop) and prop.value.decode("utf-8") == title
 
-    w = search(s.root)
-    if not w:
-        return None
-    g = w.get_geometry()
-    pos = w.translate_coords(s.root, 0, 0)
-    return (w, -pos.x, -pos.y, g.width, g.height)
+    w = find_window(s.root, titled)
+    return client_area(s, w) if w else None
 
 
 def wait_client(s, title, timeout=20.0):
@@ -449,24 +478,9 @@ def wait_transient(s, owner, timeout=10.0):
     """A shown client window transient for `owner`: (window, x, y, w, h) of its client area, or
     None when none comes up."""
     end = time.time() + timeout
-
-    def search(w):
-        try:
-            if transient_for(w) == owner.id and w.get_attributes().map_state == X.IsViewable:
-                return w
-            for c in w.query_tree().children:
-                found = search(c)
-                if found:
-                    return found
-        except Exception:
-            return None
-        return None
-
     while time.time() < end:
-        w = search(s.root)
+        w = find_window(s.root, lambda w: transient_for(w) == owner.id)
         if w:
-            g = w.get_geometry()
-            pos = w.translate_coords(s.root, 0, 0)
-            return (w, -pos.x, -pos.y, g.width, g.height)
+            return client_area(s, w)
         time.sleep(0.05)
     return None

@@ -459,9 +459,6 @@ def main(exe, samples, n, seed):
             print("  " + e)
         sys.exit(1)
     finally:
-        if getattr(m.s, "wm", None):
-            m.s.wm.terminate()
-            m.s.wm.wait()
         launched = open(m.launches).read().splitlines() if os.path.exists(m.launches) else []
         m.s.close()
     print(f"ok: {n} events (seed {seed}) in {time.time() - started:.0f} s; no sanitizer report, no crash, "

@@ -3,7 +3,7 @@ clicks, the lamp test, two steps forward, and the fares read back from the digit
 import sys
 import time
 
-from harness import Session, check
+from harness import Session, check, enter_on_keypad
 
 BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
@@ -52,18 +52,7 @@ def wait_digit(s, slot, expected, timeout=10.0):
 def set_route_12(s, at):
     """Swaps to the keypad and sets route 12 at section 1 with real clicks; at(x, y) is a point
     in the control panel's client area."""
-    # Swap to the keypad by double-clicking the list panel's empty bottom.
-    s.click(*at(62, 146), double=True)
-    time.sleep(0.2)
-
-    def key(kx, ky):  # keypad keys sit in the keypad frame at (2, -4)
-        s.click(*at(2 + kx + 15, -4 + ky + 13))
-
-    key(54, 121)  # 系統
-    key(22, 93)   # 1
-    key(54, 93)   # 2
-    key(86, 121)  # 区間
-    key(22, 93)   # 1
+    enter_on_keypad(s, at, ["系統", "1", "2", "区間", "1"])
     s.click(*at(2 + 22 + 46, -4 + 150 + 10))  # リセット
 
 

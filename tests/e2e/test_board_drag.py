@@ -5,7 +5,7 @@ import sys
 import time
 
 from harness import Session, check, move_to, press, release, start_window_manager, wait_client
-from test_board import BOARD, PANEL, read_digit, wait_digit
+from test_board import BOARD, PANEL, read_digit, set_route_12, wait_digit
 
 FACE = (20, 20)  # a point on the board's face, on no label, digit or stop-name display
 
@@ -44,11 +44,7 @@ def main(exe, samples):
         def at(x, y):
             return px + x, py + y
 
-        s.click(*at(62, 146), double=True)  # the keypad panel
-        time.sleep(0.2)
-        for kx, ky in [(54, 121), (22, 93), (54, 93), (86, 121), (22, 93)]:  # 系統 1 2 区間 1
-            s.click(*at(2 + kx + 15, -4 + ky + 13))
-        s.click(*at(2 + 22 + 46, -4 + 150 + 10))  # リセット
+        set_route_12(s, at)
         check(wait_digit(s, 1, "8888", 2.5) == "8888", "the lamp test runs")
         s.click(*FACE)
         check(wait_digit(s, 1, "170", 6.0) == "170", "the lamp test ends and the fares show")
@@ -71,9 +67,6 @@ def main(exe, samples):
         wander(s, [(400, 400), (800, 600)])
         check(board_at(s) == (100, 50), "... and the board stays where it was left")
     finally:
-        if getattr(s, "wm", None):
-            s.wm.terminate()
-            s.wm.wait()
         s.close()
 
 

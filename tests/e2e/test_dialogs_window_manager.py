@@ -22,6 +22,20 @@ def check_dialog(s, what, dialog, owner, others=()):
         check(shown(s, owner), f"{what}: its owner is shown again too")
 
 
+def open_dialog(s, owner, *points):
+    """Clicks the points in turn, a moment apart, and waits for the dialog they bring up over owner."""
+    for i, point in enumerate(points):
+        if i:
+            time.sleep(0.3)
+        s.click(*point)
+    return wait_transient(s, owner)
+
+
+def close_dialog(s, dialog):
+    s.delete_window(dialog[0])
+    time.sleep(0.5)
+
+
 def main(exe, samples):
     s = Session(exe, cwd=samples)
     try:
@@ -33,41 +47,29 @@ def main(exe, samples):
         _, px, py, _, _ = panel
 
         # The options dialog, from "設定...".
-        s.click(px + 230 + 28, py + 150 + 10)
-        options = wait_transient(s, panel[0])
+        options = open_dialog(s, panel[0], (px + 230 + 28, py + 150 + 10))
         check_dialog(s, "options dialog", options, panel[0], [(panel[0], "the control panel")])
         ow, ox, oy, _, _ = options
 
         # Its colour chooser (page 2, the background colour of the digits).
-        s.click(ox + 47, oy + 144)
-        time.sleep(0.3)
-        s.click(ox + 97 + 10 + 47 + 32, oy + 5 + 19 + 26 + 9)
-        colour = wait_transient(s, ow)
+        colour = open_dialog(s, ow, (ox + 47, oy + 144), (ox + 97 + 10 + 47 + 32, oy + 5 + 19 + 26 + 9))
         check_dialog(s, "colour chooser", colour, ow)
-        s.delete_window(colour[0])
-        time.sleep(0.5)
+        close_dialog(s, colour)
 
         # Its date picker (page 5, with the ticket preview switched on).
-        s.click(ox + 47, oy + 312)
-        time.sleep(0.3)
-        s.click(ox + 97 + 22 + 8, oy + 5 + 15 + 9)
-        time.sleep(0.3)
-        s.click(ox + 97 + 10 + 242 + 39, oy + 5 + 219 + 83 + 10)
-        date = wait_transient(s, ow)
+        date = open_dialog(s, ow, (ox + 47, oy + 312), (ox + 97 + 22 + 8, oy + 5 + 15 + 9),
+                           (ox + 97 + 10 + 242 + 39, oy + 5 + 219 + 83 + 10))
         check_dialog(s, "date picker", date, ow)
-        s.delete_window(date[0])
-        time.sleep(0.5)
+        close_dialog(s, date)
 
         s.click(ox + 533 + 46, oy + 343 + 12)  # OK
         time.sleep(0.5)
         check(not shown(s, ow), "OK hides the options dialog")
 
         # The version box, from "ﾊﾞｰｼﾞｮﾝ".
-        s.click(px + 286 + 29, py + 150 + 10)
-        version = wait_transient(s, panel[0])
+        version = open_dialog(s, panel[0], (px + 286 + 29, py + 150 + 10))
         check_dialog(s, "version box", version, panel[0])
-        s.delete_window(version[0])
-        time.sleep(0.5)
+        close_dialog(s, version)
 
         # The format dialog, from a double-click on fare digit 1.
         _, bx, by, _, _ = board
@@ -76,9 +78,6 @@ def main(exe, samples):
         check_dialog(s, "format dialog", fmt, board[0])
         s.delete_window(fmt[0])
     finally:
-        if getattr(s, "wm", None):
-            s.wm.terminate()
-            s.wm.wait()
         s.close()
 
 

@@ -3,7 +3,7 @@ slider value labels and the keypad fields read what they show, whatever they sho
 import sys
 import time
 
-from harness import AccessibilityBus, Session, check, wait_client
+from harness import AccessibilityBus, Session, check, enter_on_keypad, wait_client
 from test_board import PANEL
 
 
@@ -33,10 +33,7 @@ def main(exe, samples):
         def at(x, y):
             return px + x, py + y
 
-        s.click(*at(62, 146), double=True)  # the keypad panel
-        time.sleep(0.2)
-        for kx, ky in [(54, 121), (22, 93), (54, 93), (86, 121), (86, 93)]:  # 系統 1 2 区間 3
-            s.click(*at(2 + kx + 15, -4 + ky + 13))
+        enter_on_keypad(s, at, ["系統", "1", "2", "区間", "3"])
         # A page click on each slider's left part, towards its larger values.
         s.click(*at(230 + 8 + 20, 52 + 27 + 6))
         s.click(*at(230 + 9 + 20, 52 + 60 + 6))

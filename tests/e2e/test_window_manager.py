@@ -28,9 +28,6 @@ def main(exe, samples=None):
         check((x + w, y + h) == (1280, 800), f"the frame's bottom-right is the screen's (got {x},{y} {w}x{h})")
         check(board[:2] == (0, 0), f"the borderless board stays at the top-left (got {board})")
     finally:
-        if getattr(s, "wm", None):
-            s.wm.terminate()
-            s.wm.wait()
         s.close()
 
 

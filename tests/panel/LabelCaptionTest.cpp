@@ -109,13 +109,12 @@ TEST_F(LabelCaptions, AnErrorShowsItsBoxAndKeepsTheCaptionsMadeSoFar)
     apply(1, 0);
     board().lblSeiriNum[5] = missing;
 
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    const platform::Message& m = fakes.messages.shown[0];
-    EXPECT_EQ(m.title, "エラー！");
-    EXPECT_EQ(m.icon, platform::MsgIcon::Critical);
-    EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
-    EXPECT_EQ(m.text, "エラーです！\r\n\r\nコード：91\r\n\r\n内容：オブジェクト変数または With ブロック変数が設定されて"
-                      "いません。\r\n\r\nモジュール：IniIO-SeirikenNumSet( )");
+    EXPECT_TRUE(testing_support::showedOnly(
+        fakes.messages, {.text = "エラーです！\r\n\r\nコード：91\r\n\r\n内容：オブジェクト変数または With ブロック変数が"
+                                 "設定されていません。\r\n\r\nモジュール：IniIO-SeirikenNumSet( )",
+                         .title = "エラー！",
+                         .icon = platform::MsgIcon::Critical,
+                         .buttons = platform::MsgButtons::Ok}));
     EXPECT_EQ(caption(1), "０");
     EXPECT_EQ(caption(4), "３");
     EXPECT_EQ(caption(5), "５"); // the captioning ended here

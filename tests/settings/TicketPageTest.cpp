@@ -108,12 +108,11 @@ TEST_F(TicketPage, ARefusedFileIsReportedAndThePreviousPluginStays)
         SCOPED_TRACE(bad);
         fakes.messages.shown.clear();
         choose(bad);
-        ASSERT_EQ(fakes.messages.shown.size(), 1u);
-        const platform::Message& m = fakes.messages.shown[0];
-        EXPECT_EQ(m.text, "指定したファイルはプラグインでないか、内容が不正です");
-        EXPECT_EQ(m.title, "プラグインロードエラー");
-        EXPECT_EQ(m.icon, platform::MsgIcon::Critical);
-        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
+        EXPECT_TRUE(testing_support::showedOnly(fakes.messages,
+                                                {.text = "指定したファイルはプラグインでないか、内容が不正です",
+                                                 .title = "プラグインロードエラー",
+                                                 .icon = platform::MsgIcon::Critical,
+                                                 .buttons = platform::MsgButtons::Ok}));
         EXPECT_EQ(dlg->txtSeiriPlgDir->text().toStdString(), sample("barcode.4SP"));
         EXPECT_EQ(properties().size(), 10);
         EXPECT_EQ(dlg->txtPlginComment->toPlainText(), notes);

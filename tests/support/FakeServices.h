@@ -4,6 +4,8 @@
 #include "platform/Override.h"
 #include "platform/Services.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -18,6 +20,10 @@ public:
     /// Answers given in turn; Ok (or Yes for Yes/No boxes) once they run out.
     std::deque<platform::MsgAnswer> answers;
 };
+
+/// Whether the user was shown exactly one box, and it was `expected` in text, title, icon and
+/// buttons; a failure names each field that differs.
+::testing::AssertionResult showedOnly(const FakeMessages& messages, const platform::Message& expected);
 
 class FakeWaits : public platform::WaitService {
 public:

@@ -1,6 +1,7 @@
 # Fails when a committed samples/<route>.hy3 differs from what the converter makes of
 # samples/<route>.csv, or when either file lacks the other.
 # Arguments: -DTOOL=<hy3conv> -DSAMPLES=<samples folder> -DOUT=<scratch folder>
+include("${CMAKE_CURRENT_LIST_DIR}/SameFile.cmake")
 # Fare tables are named by their route number alone; <route>tp.csv are announcement files.
 file(GLOB tables "${SAMPLES}/*.csv")
 list(FILTER tables INCLUDE REGEX "/[0-9]+\\.csv$")
@@ -21,9 +22,6 @@ foreach(csv IN LISTS tables)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "hy3conv failed on ${csv}")
   endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${route}.hy3" "${SAMPLES}/${route}.hy3"
-                  RESULT_VARIABLE differs)
-  if(NOT differs EQUAL 0)
-    message(FATAL_ERROR "samples/${route}.hy3 is not what samples/${route}.csv makes: run scripts/make-samples")
-  endif()
+  tvn_require_same_file("${OUT}/${route}.hy3" "${SAMPLES}/${route}.hy3"
+                        "samples/${route}.hy3 is not what samples/${route}.csv makes: run scripts/make-samples")
 endforeach()

@@ -1,17 +1,15 @@
 // Draws the program's icon at every installed size: iconart <output folder>
 // writes tvn-30-<size>.png for each size.
+#include "tools/drawing/DrawingTool.h"
 #include "tools/iconart/IconArt.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto app = drawing::startDrawing(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: iconart <output folder>\n");
         return 2;
@@ -19,10 +17,8 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     for (const int size : iconart::kIconSizes) {
         const QString path = folder.filePath(QStringLiteral("tvn-30-%1.png").arg(size));
-        if (!iconart::drawIcon(size).save(path, "PNG")) {
-            std::fprintf(stderr, "iconart: cannot write %s\n", qPrintable(path));
+        if (!drawing::savePng(iconart::drawIcon(size), path, "iconart"))
             return 1;
-        }
     }
     return 0;
 }

@@ -1,18 +1,15 @@
 // Draws the built-in picture of the board's face and writes it as a PNG file:
 //   panelart <output.png>            the picture itself
 //   panelart --preview <output.png>  with sample labels, fares and stop name drawn over it
+#include "tools/drawing/DrawingTool.h"
 #include "tools/panelart/PanelArt.h"
 #include "tools/panelart/PanelPreview.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto app = drawing::startDrawing(argc, argv);
     const bool preview = argc == 3 && QByteArray(argv[1]) == "--preview";
     if (argc != 2 && !preview) {
         std::fprintf(stderr, "usage: panelart [--preview] <output.png>\n");
@@ -26,9 +23,5 @@ int main(int argc, char** argv)
     }
     if (preview)
         image = panelart::drawPreview(image);
-    if (!image.save(QString::fromLocal8Bit(output), "PNG")) {
-        std::fprintf(stderr, "panelart: cannot write %s\n", output);
-        return 1;
-    }
-    return 0;
+    return drawing::savePng(image, QString::fromLocal8Bit(output), "panelart") ? 0 : 1;
 }
