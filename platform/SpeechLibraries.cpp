@@ -20,8 +20,8 @@ const MecabLibrary* loadMecab()
     static MecabLibrary f{};
     if (!lib.loaded())
         return nullptr;
-    const bool all = TVN_BIND(lib, f, mecab_new) && TVN_BIND(lib, f, mecab_destroy) &&
-                     TVN_BIND(lib, f, mecab_sparse_tonode2);
+    const bool all =
+        TVN_BIND(lib, f, mecab_new) && TVN_BIND(lib, f, mecab_destroy) && TVN_BIND(lib, f, mecab_sparse_tonode2);
     return all ? &f : nullptr;
 }
 
@@ -31,9 +31,9 @@ const EspeakLibrary* loadEspeak()
     static EspeakLibrary f{};
     if (!lib.loaded())
         return nullptr;
-    const bool all = TVN_BIND(lib, f, espeak_Initialize) && TVN_BIND(lib, f, espeak_SetSynthCallback) &&
-                     TVN_BIND(lib, f, espeak_ListVoices) && TVN_BIND(lib, f, espeak_SetVoiceByName) &&
-                     TVN_BIND(lib, f, espeak_SetParameter) && TVN_BIND(lib, f, espeak_Synth);
+    const bool all = TVN_BIND(lib, f, espeak_Initialize) && TVN_BIND(lib, f, espeak_SetSynthCallback)
+                     && TVN_BIND(lib, f, espeak_ListVoices) && TVN_BIND(lib, f, espeak_SetVoiceByName)
+                     && TVN_BIND(lib, f, espeak_SetParameter) && TVN_BIND(lib, f, espeak_Synth);
     return all ? &f : nullptr;
 }
 
