@@ -1,19 +1,45 @@
 #include "platform/Barcode.h"
 
+#include "platform/LoadedLibrary.h"
 #include "platform/Services.h"
 
 #include <memory>
 #include <zint.h>
 
 namespace platform {
+namespace {
+
+// The barcode library, loaded by the first ticket that carries a barcode: a run that prints
+// none never maps it. The functions called, typed from the library's own header.
+struct ZintLibrary {
+    decltype(&::ZBarcode_Create) ZBarcode_Create;
+    decltype(&::ZBarcode_Delete) ZBarcode_Delete;
+    decltype(&::ZBarcode_Encode) ZBarcode_Encode;
+};
+
+const ZintLibrary* zintLibrary()
+{
+    static const ZintLibrary* loaded = []() -> const ZintLibrary* {
+        static const LoadedLibrary lib("libzint.so.2.11"); // the ABI version the header describes
+        static ZintLibrary f{};
+        const bool all = lib.bind(f.ZBarcode_Create, "ZBarcode_Create")
+                         && lib.bind(f.ZBarcode_Delete, "ZBarcode_Delete")
+                         && lib.bind(f.ZBarcode_Encode, "ZBarcode_Encode");
+        return all ? &f : nullptr;
+    }();
+    return loaded;
+}
+
+} // namespace
 
 std::optional<std::vector<bool>> encodeBarcode(BarcodeType type, std::string_view data)
 {
     if (const auto& fake = services().barcodes)
         return fake(type, data);
-    if (data.empty() || data.size() > 256)
+    const ZintLibrary* zint = zintLibrary();
+    if (!zint || data.empty() || data.size() > 256)
         return std::nullopt;
-    const std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> sym(ZBarcode_Create(), ZBarcode_Delete);
+    const std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> sym(zint->ZBarcode_Create(), zint->ZBarcode_Delete);
     if (!sym)
         return std::nullopt;
     switch (type) {
@@ -24,8 +50,8 @@ std::optional<std::vector<bool>> encodeBarcode(BarcodeType type, std::string_vie
     // Interleaved 2 of 5 gets no leading zero: an odd digit count is refused, not changed.
     if (type == BarcodeType::Interleaved2of5 && data.size() % 2 != 0)
         return std::nullopt;
-    const int rc = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(data.data()),
-                                   static_cast<int>(data.size()));
+    const int rc = zint->ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(data.data()),
+                                         static_cast<int>(data.size()));
     if (rc >= ZINT_ERROR || sym->rows != 1 || sym->width < 1 || sym->width > 144 * 8)
         return std::nullopt;
     std::vector<bool> modules(static_cast<size_t>(sym->width));
