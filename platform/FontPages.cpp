@@ -1,14 +1,17 @@
 #include "platform/FontPages.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -24,49 +27,47 @@ struct Mapping {
     std::uintptr_t start = 0, end = 0;
     bool readOnly = false;
     std::string path;
-    std::size_t residentKb = 0;
-    std::size_t privateKb = 0; // pages of the process's own: copies written, never the file's
 };
 
-// A mapping's first line: "start-end perms offset dev inode [path]".
-bool parseHeader(const std::string& line, Mapping& m)
+// A line of /proc/self/maps: "start-end perms offset dev inode [path]".
+bool parseMapping(const std::string& line, Mapping& m)
 {
-    std::istringstream in(line);
-    std::string range, perms, offset, dev, inode;
-    if (!(in >> range >> perms >> offset >> dev >> inode))
+    unsigned long start = 0, end = 0;
+    char perms[5] = {};
+    int pathAt = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %*s %n", &start, &end, perms, &pathAt) < 3 || pathAt <= 0)
         return false;
-    const std::size_t dash = range.find('-');
-    if (dash == std::string::npos || perms.size() != 4)
-        return false;
-    try {
-        m.start = static_cast<std::uintptr_t>(std::stoull(range.substr(0, dash), nullptr, 16));
-        m.end = static_cast<std::uintptr_t>(std::stoull(range.substr(dash + 1), nullptr, 16));
-    } catch (const std::exception&) {
-        return false;
-    }
+    m.start = start;
+    m.end = end;
     m.readOnly = perms[0] == 'r' && perms[1] == '-' && perms[2] == '-';
-    std::getline(in >> std::ws, m.path);
+    m.path = line.substr(static_cast<std::size_t>(pathAt));
     return m.end > m.start;
 }
 
-// The kB of a field line "Name:   123 kB".
-std::size_t kilobytes(const std::string& line)
+// The resident pages of the mapping, as the page map tells; -1 when one of them is not the
+// file's own (a copy the process wrote) or the map cannot be read.
+long residentFilePages(int pagemap, const Mapping& m, std::size_t page)
 {
-    std::istringstream in(line.substr(line.find(':') + 1));
-    std::size_t kb = 0;
-    in >> kb;
-    return kb;
-}
-
-std::size_t release(const Mapping& m)
-{
-    if (!m.readOnly || m.privateKb != 0 || m.residentKb == 0 || !isFontFile(m.path))
-        return 0;
-    // Of a read-only mapping with no page of its own, this drops only the mapping of the
-    // file's pages: reading them again gives the same bytes.
-    if (madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED) != 0)
-        return 0;
-    return m.residentKb * 1024;
+    constexpr std::uint64_t kPresent = std::uint64_t{1} << 63, kFileOrShared = std::uint64_t{1} << 61;
+    std::vector<std::uint64_t> entries(1024);
+    long resident = 0;
+    for (std::uintptr_t at = m.start; at < m.end;) {
+        const std::size_t n = std::min<std::size_t>(entries.size(), (m.end - at) / page);
+        const auto bytes = static_cast<ssize_t>(n * sizeof(std::uint64_t));
+        if (n == 0
+            || pread(pagemap, entries.data(), n * sizeof(std::uint64_t),
+                     static_cast<off_t>(at / page * sizeof(std::uint64_t)))
+                   != bytes)
+            return -1;
+        for (std::size_t k = 0; k < n; ++k)
+            if ((entries[k] & kPresent) != 0) {
+                if ((entries[k] & kFileOrShared) == 0)
+                    return -1;
+                ++resident;
+            }
+        at += n * page;
+    }
+    return resident;
 }
 
 } // namespace
@@ -84,38 +85,33 @@ bool isFontFile(std::string_view path)
            && path.substr(slash).find(".cache-") != std::string_view::npos;
 }
 
-std::size_t releaseFontPages(const std::string& smaps)
-{
-    std::istringstream in(smaps);
-    std::string line;
-    Mapping m;
-    bool open = false;
-    std::size_t released = 0;
-    while (std::getline(in, line)) {
-        Mapping next;
-        if (parseHeader(line, next)) {
-            if (open)
-                released += release(m);
-            m = std::move(next);
-            open = true;
-        } else if (line.rfind("Rss:", 0) == 0) {
-            m.residentKb = kilobytes(line);
-        } else if (line.rfind("Anonymous:", 0) == 0) {
-            // Copies the process wrote; a file's own pages count as dirty while the file is
-            // unwritten (a new file, one on a memory file system), so that count tells nothing.
-            m.privateKb = kilobytes(line);
-        }
-    }
-    if (open)
-        released += release(m);
-    return released;
-}
-
 std::size_t releaseFontPages()
 {
-    std::ifstream file("/proc/self/smaps");
-    const std::string smaps((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return releaseFontPages(smaps);
+    std::vector<Mapping> fonts;
+    {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        Mapping m;
+        while (std::getline(maps, line))
+            if (parseMapping(line, m) && m.readOnly && isFontFile(m.path))
+                fonts.push_back(m);
+    }
+    if (fonts.empty())
+        return 0;
+    const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0)
+        return 0;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t released = 0;
+    for (const Mapping& m : fonts) {
+        const long resident = residentFilePages(pagemap, m, page);
+        // Of a read-only mapping holding only the file's pages, this drops the mapping of
+        // them: reading them again gives the same bytes.
+        if (resident > 0 && madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED) == 0)
+            released += static_cast<std::size_t>(resident) * page;
+    }
+    ::close(pagemap);
+    return released;
 }
 
 } // namespace platform

@@ -6,7 +6,6 @@
 // where they are, and a later read (a glyph not drawn yet) maps its pages again from the
 // system's file cache.
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,10 +14,7 @@ namespace platform {
 bool isFontFile(std::string_view path);
 
 /// Lets go of the resident pages of every read-only mapping, of a file isFontFile names, that
-/// holds nothing but the file's own bytes; the bytes that were resident.
+/// holds nothing but the file's own pages; the bytes that were resident.
 std::size_t releaseFontPages();
-
-/// The same over the mappings that smaps (the text of /proc/<pid>/smaps) lists.
-std::size_t releaseFontPages(const std::string& smaps);
 
 } // namespace platform

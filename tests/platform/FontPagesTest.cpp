@@ -148,9 +148,3 @@ TEST(FontPages, AMappingWithPagesOfItsOwnIsLeftAsItIs)
     EXPECT_EQ(font.data()[0], '#') << "the page written was dropped";
     EXPECT_EQ(font.residentKb(), kb);
 }
-
-TEST(FontPages, ASmapsTextWithoutMappingsReleasesNothing)
-{
-    EXPECT_EQ(releaseFontPages(std::string()), 0u);
-    EXPECT_EQ(releaseFontPages("not a listing\nRss: 12 kB\n"), 0u);
-}
