@@ -4,7 +4,6 @@
 #include "platform/QtServices.h"
 #include "platform/Runtime.h"
 #include "platform/SdlSoundMixer.h"
-#include "route/frmCtl.h"
 #include "sound/mdlQ_Tape.h"
 
 int main(int argc, char** argv)
@@ -21,7 +20,5 @@ int main(int argc, char** argv)
     // The windows first. The audio system may start a helper process, which must not race the
     // one Qt may start while the windows are built (the forked helper can hang on a lock).
     sound.mixer().openInBackground();
-    // Drawn, the windows' glyphs are in the glyph cache: the font files' pages read for them go.
-    platform::releaseFontPagesOnceDrawn({&app.form1(), &app.ctl()});
     return QApplication::exec();
 }

@@ -48,9 +48,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tovanel developers <tovanel@example.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries come from the binaries; what the program finds at run time is named here.
+# The linked libraries come from the binaries. What the program finds at run time is named
+# here: its data, and the libraries it opens at first use (sound, speech, barcodes), which no
+# binary names; tests/tools/CheckPackageDepends.cmake holds this list to the sources.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n")
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n, libfluidsynth3, libsndfile1, libasound2, libmecab2, libespeak-ng1, libzint2.11")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

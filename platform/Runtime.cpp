@@ -1,7 +1,6 @@
 #include "platform/Runtime.h"
 
 #include "platform/Controls.h"
-#include "platform/FontPages.h"
 #include "platform/FontRules.h"
 #include "platform/SessionBus.h"
 #include "platform/Fonts.h"
@@ -9,13 +8,10 @@
 
 #include <QLibraryInfo>
 #include <QThreadPool>
-#include <QTimer>
 #include <QTranslator>
 
 #include <malloc.h>
 
-#include <algorithm>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -42,39 +38,6 @@ void useTheDisabledGrey()
     QApplication::setPalette(p);
 }
 
-// Waits for the first paint of each window; the pages go when the pass that drew the last one
-// is over.
-class FontPageRelease final : public QObject {
-public:
-    explicit FontPageRelease(std::initializer_list<QWidget*> windows)
-        : QObject(qApp), waiting_(windows.begin(), windows.end())
-    {
-        for (QObject* w : waiting_)
-            w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        const auto it = std::find(waiting_.begin(), waiting_.end(), watched);
-        if (it == waiting_.end())
-            return false;
-        watched->removeEventFilter(this);
-        waiting_.erase(it);
-        if (waiting_.empty())
-            QTimer::singleShot(0, this, [this] {
-                releaseFontPages();
-                deleteLater();
-            });
-        return false;
-    }
-
-private:
-    std::vector<QObject*> waiting_;
-};
-
 } // namespace
 
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options)
@@ -100,7 +63,5 @@ std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const Runtime
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     return app;
 }
-
-void releaseFontPagesOnceDrawn(std::initializer_list<QWidget*> windows) { new FontPageRelease(windows); }
 
 } // namespace platform

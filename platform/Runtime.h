@@ -3,7 +3,6 @@
 // the gallery and the font probe run on the same font rules, style and faces.
 #include <QApplication>
 
-#include <initializer_list>
 #include <memory>
 
 namespace platform {
@@ -18,9 +17,5 @@ struct RuntimeOptions {
 /// Sets up the runtime: the font rules, the application object, the Fusion style, the face
 /// substitutions and Qt's own texts in Japanese. argc and argv must outlive the application object.
 std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const RuntimeOptions& options = {});
-
-/// Once each of the windows has been drawn, lets go of the font files' pages
-/// (platform/FontPages.h) after that drawing is done.
-void releaseFontPagesOnceDrawn(std::initializer_list<QWidget*> windows);
 
 } // namespace platform
