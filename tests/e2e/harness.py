@@ -244,7 +244,7 @@ def read_picture(path):
 
 # Keypad keys by caption: the top-left of each in the keypad frame, which sits at (2, -4) in the
 # control panel's client area.
-KEYPAD = {"系統": (54, 121), "区間": (86, 121), "1": (22, 93), "2": (54, 93), "3": (86, 93)}
+KEYPAD = {"系統": (54, 121), "区間": (86, 121), "0": (22, 121), "1": (22, 93), "2": (54, 93), "3": (86, 93)}
 
 
 def enter_on_keypad(s, at, keys):

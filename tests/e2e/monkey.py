@@ -20,7 +20,7 @@ import time
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from harness import Session, sanitizer_env
+from harness import Session, enter_on_keypad, sanitizer_env
 
 BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
@@ -381,6 +381,7 @@ class Monkey:
             self.s.app = subprocess.Popen([self.s.exe], cwd=self.work, env=full, stdout=err, stderr=err, **ids)
         self.wait_title(BOARD, 90.0)
         self.wait_title(PANEL, 30.0)
+        self.set_sample_route()
         last_probe = time.time()
         for i in range(n):
             self.step()
@@ -390,6 +391,27 @@ class Monkey:
                 last_probe = time.time()
         self.log("the run ends: dialogs closed, the closing question answered Yes")
         self.shut_down()
+
+    def set_sample_route(self):
+        """Sets route 12 or 120 at a random section with real clicks on the keypad, as a user
+        starts: the random events then meet what a route brings (the fares stepping, the
+        announcement tape and its voice dialog, the ticket preview), which keys struck at random
+        seldom reach. Random input may set another route or none later on."""
+        panel, end = None, time.time() + 10.0
+        while time.time() < end:  # the window manager places the panel after it is shown
+            now = next(w for w in self.windows() if w[1] == PANEL)
+            if panel is not None and now[2:6] == panel[2:6]:
+                break
+            panel = now
+            time.sleep(1.0)
+        x, y = panel[2], panel[3]
+        route = self.rng.choice(["12", "120"])
+        section = str(self.rng.randint(1, 3))
+        enter_on_keypad(self.s, lambda px, py: (x + px, y + py), ["系統", *route, "区間", section])
+        self.s.click(x + 2 + 22 + 46, y - 4 + 150 + 10)  # リセット
+        self.log(f"set route {route} at section {section} on the keypad")
+        self.count("sample route set")
+        time.sleep(1.0)
 
     def wait_title(self, title, timeout):
         end = time.time() + timeout
