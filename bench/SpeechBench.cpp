@@ -1,7 +1,7 @@
 // Speech budgets: a 20-character announcement is heard within 50 ms of the call that speaks
 // it (the first of a run, which loads the word analyser and the synthesiser, within 150 ms),
 // and once heard it plays on with gaps of at most 50 ms in all, where the device asked
-// for sound the synthesiser had not made yet, waking the synthesiser's thread at most 20 times
+// for sound the synthesiser had not produced by then, waking the synthesiser's thread at most 20 times
 // a second. Runs the real engine on the audio library's silent driver, whose callback keeps
 // time like a device (a few per cent slow, so the time an announcement takes whole is shown
 // beside its audio length and the time the same device takes for a stream of that length made

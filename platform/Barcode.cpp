@@ -22,9 +22,8 @@ const ZintLibrary* zintLibrary()
     static const ZintLibrary* loaded = []() -> const ZintLibrary* {
         static const LoadedLibrary lib("libzint.so.2.11"); // the ABI version the header describes
         static ZintLibrary f{};
-        const bool all = lib.bind(f.ZBarcode_Create, "ZBarcode_Create")
-                         && lib.bind(f.ZBarcode_Delete, "ZBarcode_Delete")
-                         && lib.bind(f.ZBarcode_Encode, "ZBarcode_Encode");
+        const bool all = TVN_BIND(lib, f, ZBarcode_Create) && TVN_BIND(lib, f, ZBarcode_Delete)
+                         && TVN_BIND(lib, f, ZBarcode_Encode);
         return all ? &f : nullptr;
     }();
     return loaded;

@@ -27,3 +27,6 @@ private:
 };
 
 } // namespace platform
+
+/// Binds the member of a function table to the library's function of the same name.
+#define TVN_BIND(lib, table, name) (lib).bind((table).name, #name)

@@ -9,8 +9,6 @@ namespace {
 constexpr const char* kFluidSynthName = "libfluidsynth.so.3";
 constexpr const char* kSndFileName = "libsndfile.so.1";
 
-#define TVN_BIND(lib, table, name) lib.bind(table.name, #name)
-
 const FluidSynthLibrary* loadFluidSynth()
 {
     static const LoadedLibrary lib(kFluidSynthName);
@@ -43,8 +41,6 @@ const SndFileLibrary* loadSndFile()
                      TVN_BIND(lib, f, sf_readf_float) && TVN_BIND(lib, f, sf_error);
     return all ? &f : nullptr;
 }
-
-#undef TVN_BIND
 
 } // namespace
 

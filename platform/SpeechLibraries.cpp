@@ -12,8 +12,6 @@ namespace {
 const std::string kMecabFile = std::string(TVN_MECAB_LIBRARY_DIR) + "/libmecab.so.2";
 const std::string kEspeakFile = std::string(TVN_ESPEAK_LIBRARY_DIR) + "/libespeak-ng.so.1";
 
-#define TVN_BIND(lib, table, name) lib.bind(table.name, #name)
-
 const MecabLibrary* loadMecab()
 {
     static const LoadedLibrary lib(kMecabFile.c_str());
@@ -36,8 +34,6 @@ const EspeakLibrary* loadEspeak()
                      && TVN_BIND(lib, f, espeak_SetParameter) && TVN_BIND(lib, f, espeak_Synth);
     return all ? &f : nullptr;
 }
-
-#undef TVN_BIND
 
 } // namespace
 
