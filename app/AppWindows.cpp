@@ -2,7 +2,7 @@
 
 #include "app/Form1.h"
 #include "assets/Assets.h"
-#include "platform/ExePath.h"
+#include "platform/files/ExePath.h"
 #include "route/DataIo.h"
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"

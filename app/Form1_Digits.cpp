@@ -2,7 +2,7 @@
 #include "app/Form1.h"
 
 #include "app/AppWindows.h"
-#include "platform/Clock.h"
+#include "platform/runtime/Clock.h"
 #include "route/frmCtl.h"
 #include "widgets/Q_Degit.h"
 

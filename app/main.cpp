@@ -1,9 +1,9 @@
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/JapaneseSpeechEngine.h"
-#include "platform/QtServices.h"
-#include "platform/Runtime.h"
-#include "platform/SdlSoundMixer.h"
+#include "platform/speech/JapaneseSpeechEngine.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/Runtime.h"
+#include "platform/audio/SdlSoundMixer.h"
 #include "sound/mdlQ_Tape.h"
 
 int main(int argc, char** argv)

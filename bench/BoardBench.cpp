@@ -6,9 +6,9 @@
 // missed.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/Override.h"
-#include "platform/Runtime.h"
-#include "platform/Services.h"
+#include "platform/runtime/Override.h"
+#include "platform/qt/Runtime.h"
+#include "platform/runtime/Services.h"
 #include "reslib/PluginHost.h"
 #include "route/DataIo.h"
 #include "route/frmCtl.h"

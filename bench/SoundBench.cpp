@@ -4,9 +4,9 @@
 // the soundfont, is not timed). Runs on the audio library's silent driver, whose callback keeps real
 // time like a device. The program exits non-zero when the worst play misses a budget.
 #include "bench/BudgetReport.h"
-#include "platform/Override.h"
-#include "platform/Services.h"
-#include "platform/SdlSoundMixer.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
+#include "platform/audio/SdlSoundMixer.h"
 #include "sound/mdlSndAPI.h"
 #include "tests/support/SoundFixtures.h"
 

@@ -11,13 +11,13 @@
 // a reading file of 1 MiB (the largest read) loads within 500 ms at route setting, ten times
 // what it takes an idle machine. The program exits non-zero when the worst case misses a budget.
 #include "bench/BudgetReport.h"
-#include "platform/JapaneseSpeechEngine.h"
-#include "platform/KanaReader.h"
-#include "platform/Override.h"
-#include "platform/SdlSoundMixer.h"
-#include "platform/Services.h"
-#include "platform/SoundClip.h"
-#include "platform/VoiceStream.h"
+#include "platform/speech/JapaneseSpeechEngine.h"
+#include "platform/reading/KanaReader.h"
+#include "platform/runtime/Override.h"
+#include "platform/audio/SdlSoundMixer.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/SoundClip.h"
+#include "platform/speech/VoiceStream.h"
 #include "tests/support/PullingMixer.h"
 #include "tests/support/TempDir.h"
 

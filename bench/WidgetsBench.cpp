@@ -1,7 +1,7 @@
 // Budgets of the display widgets: a stop name of eight characters laid out (rendered and
 // sampled) within 0.5 ms, a digit redraw, and a twelve-character name scrolling for 10 seconds
 // on at most 1 % of one core. The program exits non-zero when a budget is missed.
-#include "platform/Runtime.h"
+#include "platform/qt/Runtime.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
 

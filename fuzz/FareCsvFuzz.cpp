@@ -1,7 +1,7 @@
 // The fare-table tool's CSV table from any bytes, with names as written and widened. A table
 // read writes back as CSV and as a fare file, and both read again to the same rows.
-#include "platform/AppError.h"
-#include "platform/BinaryFile.h"
+#include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "route/FareFile.h"
 #include "tools/hy3conv/CsvReader.h"
 #include "tools/hy3conv/FareCsv.h"

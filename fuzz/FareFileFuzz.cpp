@@ -1,7 +1,7 @@
 // The fare file <route>.hy3 from any bytes: the board's load and the converter's reader. What
 // the converter reads it writes back, and reads again to the same rows.
-#include "platform/AppError.h"
-#include "platform/BinaryFile.h"
+#include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "route/DataIo.h"
 #include "route/FareFile.h"
 #include "tools/hy3conv/Hy3Conv.h"

@@ -1,7 +1,7 @@
 // A user's panel picture from any bytes, through the picture loader as the board loads one.
 // The formats are decoded by the drawing layer's readers (bitmap, GIF, JPEG, PNG and the rest).
-#include "platform/AppError.h"
-#include "platform/QtPicture.h"
+#include "platform/runtime/AppError.h"
+#include "platform/pictures/QtPicture.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // The settings file <exe name>.in4 from any bytes. What loads can be saved, and what is saved
 // loads back to the same records.
-#include "platform/AppError.h"
+#include "platform/runtime/AppError.h"
 #include "settings/SettingsCodec.h"
 
 #include <cstdint>

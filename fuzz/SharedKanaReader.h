@@ -1,7 +1,7 @@
 #pragma once
 // The kana reader of the speech targets, opened once: the word analyser's dictionary takes far
 // longer to load than a text takes to read.
-#include "platform/KanaReader.h"
+#include "platform/reading/KanaReader.h"
 
 #include <memory>
 

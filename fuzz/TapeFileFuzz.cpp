@@ -1,7 +1,7 @@
 // The announcement file <route>tp.csv from any bytes: decoded as the tape reads a user's file,
 // loaded into the tape, and the first entries' texts read into the kana the voice speaks.
 #include "fuzz/SharedKanaReader.h"
-#include "platform/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "sound/TapeFile.h"
 
 #include <cstdint>

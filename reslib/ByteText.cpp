@@ -1,6 +1,6 @@
 #include "reslib/ByteText.h"
 
-#include "platform/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace reslib {
 

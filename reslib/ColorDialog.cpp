@@ -1,7 +1,7 @@
 #include "reslib/ColorDialog.h"
 
-#include "platform/DialogFrame.h"
-#include "platform/VbColor.h"
+#include "platform/qt/DialogFrame.h"
+#include "platform/qt/VbColor.h"
 #include "reslib/Dialogs.h"
 
 #include <QColorDialog>

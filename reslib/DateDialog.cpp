@@ -1,6 +1,6 @@
 #include "reslib/DateDialog.h"
 
-#include "platform/DialogFrame.h"
+#include "platform/qt/DialogFrame.h"
 #include "reslib/Dialogs.h"
 
 #include <QCalendarWidget>

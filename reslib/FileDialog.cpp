@@ -1,6 +1,6 @@
 #include "reslib/FileDialog.h"
 
-#include "platform/DialogFrame.h"
+#include "platform/qt/DialogFrame.h"
 #include "reslib/Dialogs.h"
 #include "reslib/FileFilter.h"
 

@@ -1,7 +1,7 @@
 #include "reslib/FormatDialog.h"
 
-#include "platform/Controls.h"
-#include "platform/DialogFrame.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/DialogFrame.h"
 #include "reslib/Dialogs.h"
 
 #include <QComboBox>

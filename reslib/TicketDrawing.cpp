@@ -1,6 +1,6 @@
 #include "reslib/TicketDrawing.h"
 
-#include "platform/Barcode.h"
+#include "platform/barcodes/Barcode.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "reslib/TicketPlugin.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/Utf8.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/text/Utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "reslib/VersionBox.h"
 
-#include "platform/DialogFrame.h"
+#include "platform/qt/DialogFrame.h"
 #include "reslib/Dialogs.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "route/DataIo.h"
 
-#include "platform/AppError.h"
-#include "platform/BinaryFile.h"
+#include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "route/FareFile.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "route/FareFile.h"
 
-#include "platform/AppError.h"
-#include "platform/BinaryFile.h"
-#include "platform/ShiftJis.h"
+#include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
+#include "platform/text/ShiftJis.h"
 
 #include <bit>
 #include <cstring>

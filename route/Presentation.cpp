@@ -1,6 +1,6 @@
 #include "route/Presentation.h"
 
-#include "platform/AppError.h"
+#include "platform/runtime/AppError.h"
 
 int16_t presentedFare(int16_t fare, bool lateNight)
 {

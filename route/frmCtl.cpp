@@ -2,9 +2,9 @@
 
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/Regions.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Regions.h"
 #include "sound/mdlQ_Tape.h"
 
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 // backlight, scrolling, late-night fares, options and version.
 #include "route/frmCtl.h"
 
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/VbColor.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/VbColor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

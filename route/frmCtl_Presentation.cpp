@@ -3,9 +3,9 @@
 
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/Clock.h"
-#include "platform/PictureBox.h"
-#include "platform/Services.h"
+#include "platform/runtime/Clock.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/runtime/Services.h"
 #include "reslib/PluginHost.h"
 #include "route/DataIo.h"
 #include "route/Presentation.h"

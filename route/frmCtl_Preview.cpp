@@ -1,8 +1,8 @@
 // The ticket preview beside the control panel: opening and closing it, copying the picture.
 #include "route/frmCtl.h"
 
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/PictureBox.h"
 
 #include <QAction>
 #include <QClipboard>

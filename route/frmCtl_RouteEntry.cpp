@@ -2,9 +2,9 @@
 #include "route/frmCtl.h"
 
 #include "app/AppWindows.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/VbColor.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/VbColor.h"
 #include "route/RouteEntry.h"
 #include "settings/frmOption.h"
 #include "sound/mdlSndAPI.h"

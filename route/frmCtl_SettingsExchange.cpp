@@ -1,9 +1,9 @@
 // The control panel's state to and from its settings record.
 #include "route/frmCtl.h"
 
-#include "platform/AppError.h"
-#include "platform/ControlValues.h"
-#include "platform/Placement.h"
+#include "platform/runtime/AppError.h"
+#include "platform/qt/ControlValues.h"
+#include "platform/qt/Placement.h"
 
 #include <QCheckBox>
 #include <QPushButton>

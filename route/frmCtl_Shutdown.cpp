@@ -3,7 +3,7 @@
 
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/Services.h"
+#include "platform/runtime/Services.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "settings/mdlIniIoEx.h"
 #include "sound/mdlQ_Tape.h"

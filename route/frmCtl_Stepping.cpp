@@ -3,9 +3,9 @@
 
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/AppError.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/runtime/AppError.h"
+#include "platform/qt/Controls.h"
+#include "platform/runtime/Services.h"
 #include "route/DataIo.h"
 #include "route/Stepping.h"
 #include "settings/frmOption.h"

@@ -1,7 +1,7 @@
 // The announcement buttons "送り", "戻し", "■" and "調整".
 #include "route/frmCtl.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "sound/mdlQ_Tape.h"
 
 #include <QPushButton>

@@ -3,7 +3,7 @@
 
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/ExePath.h"
+#include "platform/files/ExePath.h"
 #include "reslib/VersionBox.h"
 
 std::string frmCtl::VersionText()

@@ -1,7 +1,7 @@
 #include "settings/OptionControls.h"
 
-#include "platform/Controls.h"
-#include "platform/WrapOption.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/WrapOption.h"
 #include "settings/CaptionCheck.h"
 #include "settings/CaptionLabel.h"
 

@@ -2,7 +2,7 @@
 // The options dialog's kinds of control, made through platform::makeControl: each gets its
 // object name, its accessible name, its caption and its place (relative to the page or frame
 // it sits in), and the look the dialog gives that kind.
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 
 #include <QString>
 #include <cstdint>

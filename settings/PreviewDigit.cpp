@@ -1,6 +1,6 @@
 #include "settings/PreviewDigit.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "widgets/PropertyBag.h"
 
 PreviewDigit* makePreviewDigit(QWidget* parent)

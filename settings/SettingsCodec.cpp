@@ -1,8 +1,8 @@
 #include "settings/SettingsCodec.h"
 
-#include "platform/AppError.h"
-#include "platform/ByteStream.h"
-#include "platform/ShiftJis.h"
+#include "platform/runtime/AppError.h"
+#include "platform/files/ByteStream.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

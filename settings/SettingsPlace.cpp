@@ -1,7 +1,7 @@
 #include "settings/SettingsPlace.h"
 
-#include "platform/ExePath.h"
-#include "platform/FileStore.h"
+#include "platform/files/ExePath.h"
+#include "platform/files/FileStore.h"
 
 namespace {
 

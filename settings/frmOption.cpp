@@ -3,10 +3,10 @@
 #include "app/AppWindows.h"
 #include "panel/LabelStyles.h"
 #include "route/frmCtl.h"
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/DialogFrame.h"
-#include "platform/Fonts.h"
+#include "platform/runtime/Clock.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/DialogFrame.h"
+#include "platform/qt/Fonts.h"
 #include "settings/OptionControls.h"
 
 #include <QButtonGroup>

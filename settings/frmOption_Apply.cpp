@@ -4,7 +4,7 @@
 #include "app/AppWindows.h"
 #include "app/Form1.h"
 #include "panel/mdlModelPanel.h"
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "route/frmCtl.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"

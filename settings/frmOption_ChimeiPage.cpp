@@ -1,7 +1,7 @@
 // Page 3: the stop-name display's colours, font mode and the "次は" prefix.
 #include "settings/frmOption.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "settings/OptionControls.h"
 
 #include <QCheckBox>

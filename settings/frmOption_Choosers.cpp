@@ -1,7 +1,7 @@
 // The choosers the pages share: colours for the colour buttons, files for the "..." buttons.
 #include "settings/frmOption.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "reslib/ColorDialog.h"
 #include "reslib/FileDialog.h"
 #include "settings/mdlIniIoEx.h"

@@ -2,7 +2,7 @@
 // (which slot shows the stop position, the ticket number, the route number, a data column).
 #include "settings/frmOption.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "settings/OptionControls.h"
 
 #include <QCheckBox>

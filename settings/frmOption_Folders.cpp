@@ -1,8 +1,8 @@
 // Page 0: the folders of the fare data and of the announcement data.
 #include "settings/frmOption.h"
 
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/qt/Controls.h"
+#include "platform/runtime/Services.h"
 #include "reslib/FolderDialog.h"
 
 #include <QLabel>

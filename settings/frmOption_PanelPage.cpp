@@ -2,7 +2,7 @@
 // and the panel images per backlight state.
 #include "settings/frmOption.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "reslib/FileDialog.h"
 #include "settings/OptionControls.h"
 

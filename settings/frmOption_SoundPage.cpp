@@ -2,7 +2,7 @@
 // announcement, and how they are played. Two sub-pages share one place, chosen by Option5.
 #include "settings/frmOption.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "settings/OptionControls.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // (Frame2(0)), each with its way of playing, one fixed file, or one file per value 1 to 3.
 #include "settings/frmOption.h"
 
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "settings/OptionControls.h"
 
 #include <QComboBox>

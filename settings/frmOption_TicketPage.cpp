@@ -3,9 +3,9 @@
 #include "settings/frmOption.h"
 
 #include "app/AppWindows.h"
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
-#include "platform/Services.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/runtime/Services.h"
 #include "reslib/DateDialog.h"
 #include "reslib/PluginHost.h"
 #include "route/frmCtl.h"

@@ -2,8 +2,8 @@
 #include "settings/frmOption.h"
 
 #include "app/AppWindows.h"
-#include "platform/ControlValues.h"
-#include "platform/Controls.h"
+#include "platform/qt/ControlValues.h"
+#include "platform/qt/Controls.h"
 #include "route/frmCtl.h"
 
 #include <QCheckBox>

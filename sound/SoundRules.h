@@ -1,6 +1,6 @@
 #pragma once
 // How the sound player names its channels and tells the kind of a sound file from its name.
-#include "platform/SoundMixer.h"
+#include "platform/runtime/SoundMixer.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "sound/TapeFile.h"
 
-#include "platform/AppError.h"
+#include "platform/runtime/AppError.h"
 
 #include <charconv>
 #include <limits>

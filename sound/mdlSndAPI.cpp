@@ -1,9 +1,9 @@
 #include "sound/mdlSndAPI.h"
 
-#include "platform/ExePath.h"
-#include "platform/FileLookup.h"
-#include "platform/Services.h"
-#include "platform/SoundMixer.h"
+#include "platform/files/ExePath.h"
+#include "platform/files/FileLookup.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/SoundMixer.h"
 #include "sound/SoundRules.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "widgets/ChimeiCtl_C2.h"
 
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/VbColor.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/VbColor.h"
 #include "widgets/ChimeiFonts.h"
 #include "widgets/ChimeiLayout.h"
 

@@ -3,7 +3,7 @@
 // cell Picture3 and every black pixel there becomes a 2 × 2 dot on a 3-pixel pitch on the
 // strip Picture1, which the frame Picture2 holds and clips. A name too long for the display
 // scrolls, driven by a timer: SetChimei returns at once.
-#include "platform/PictureBox.h"
+#include "platform/qt/PictureBox.h"
 #include "widgets/ChimeiScroll.h"
 #include "widgets/PropertyBag.h"
 

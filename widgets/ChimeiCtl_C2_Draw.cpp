@@ -1,8 +1,8 @@
 // Rendering characters into the scratch cell and sampling them into LED dots on the strip.
 #include "widgets/ChimeiCtl_C2.h"
 
-#include "platform/Fonts.h"
-#include "platform/VbColor.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/VbColor.h"
 #include "widgets/ChimeiFonts.h"
 #include "widgets/ChimeiLayout.h"
 

@@ -1,7 +1,7 @@
 // Laying a stop name out on the strip.
 #include "widgets/ChimeiCtl_C2.h"
 
-#include "platform/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "widgets/ChimeiLayout.h"
 #include "widgets/FullWidth.h"
 

@@ -1,7 +1,7 @@
 // Scrolling names that do not fit the display, on a timer.
 #include "widgets/ChimeiCtl_C2.h"
 
-#include "platform/Clock.h"
+#include "platform/runtime/Clock.h"
 #include "widgets/ChimeiFonts.h"
 #include "widgets/ChimeiLayout.h"
 

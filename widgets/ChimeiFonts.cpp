@@ -1,6 +1,6 @@
 #include "widgets/ChimeiFonts.h"
 
-#include "platform/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 int sjisFirstCode(const std::string& utf8)
 {

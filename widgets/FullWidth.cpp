@@ -1,6 +1,6 @@
 #include "widgets/FullWidth.h"
 
-#include "platform/Utf8.h"
+#include "platform/text/Utf8.h"
 
 #include <utility>
 

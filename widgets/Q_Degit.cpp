@@ -1,6 +1,6 @@
 #include "widgets/Q_Degit.h"
 
-#include "platform/Version.h"
+#include "platform/runtime/Version.h"
 #include "reslib/FormatDialog.h"
 
 #include <QMouseEvent>

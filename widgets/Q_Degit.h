@@ -2,7 +2,7 @@
 // The segment digit display: a row of `Keta` cells that always show an unlit "8", with the
 // value's characters lit over them, aligned on the right. The control draws on a persistent
 // surface, and only when a redrawing setter, ResetDegit or ShowSetDlg asks it to.
-#include "platform/TextSurface.h"
+#include "platform/qt/TextSurface.h"
 #include "widgets/DegitFormat.h"
 #include "widgets/PropertyBag.h"
 

@@ -1,10 +1,10 @@
 // The backlight switch: pictures and label colours per state, user pictures and their failures,
 // and the model defaults that start-up leaves.
 #include "assets/Assets.h"
-#include "platform/AppError.h"
-#include "platform/Controls.h"
-#include "platform/QtPicture.h"
-#include "platform/VbColor.h"
+#include "platform/runtime/AppError.h"
+#include "platform/qt/Controls.h"
+#include "platform/pictures/QtPicture.h"
+#include "platform/qt/VbColor.h"
 #include "tests/panel/PanelFixture.h"
 #include "widgets/Q_Degit.h"
 

@@ -1,8 +1,8 @@
 // Captioning the ticket-number labels on the board by style and leading-zero option.
 #include "panel/mdlModelPanel.h"
-#include "platform/Fonts.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Controls.h"
+#include "platform/runtime/Services.h"
 #include "tests/panel/PanelFixture.h"
 
 #include <QAccessible>

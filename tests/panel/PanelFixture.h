@@ -4,8 +4,8 @@
 // read the labels and the board's face.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/Override.h"
-#include "platform/PictureLoader.h"
+#include "platform/runtime/Override.h"
+#include "platform/pictures/PictureLoader.h"
 #include "route/frmCtl.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeServices.h"

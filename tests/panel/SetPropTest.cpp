@@ -1,6 +1,6 @@
 // OK on the options dialog: SetProp applies the look settings to the board, then the dialog hides.
-#include "platform/Controls.h"
-#include "platform/VbColor.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/VbColor.h"
 #include "tests/panel/PanelFixture.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"

@@ -1,6 +1,6 @@
 // The companion library's real choosers, driven the way a user would: the test waits for the
 // modal dialog, acts in it, and closes it.
-#include "platform/VbColor.h"
+#include "platform/qt/VbColor.h"
 #include "reslib/ColorDialog.h"
 #include "reslib/DateDialog.h"
 #include "reslib/FileDialog.h"

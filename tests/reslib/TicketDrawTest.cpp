@@ -1,7 +1,8 @@
 // The plug-in host: tickets drawn from the sample plug-ins, their barcodes read back by an
 // independent reader, pixels at fixed places, and failures that draw nothing.
-#include "platform/Override.h"
-#include "platform/Services.h"
+#include "platform/barcodes/Barcode.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
 #include "reslib/PluginHost.h"
 #include "reslib/TicketPlugin.h"
 #include "tests/support/BarcodeReader.h"

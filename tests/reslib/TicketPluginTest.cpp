@@ -1,5 +1,5 @@
 // Reading ticket plug-ins: what a good file gives, and every rule that refuses a file whole.
-#include "platform/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "reslib/TicketPlugin.h"
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"

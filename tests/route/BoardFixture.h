@@ -3,8 +3,8 @@
 // folder of routes made for the test, and shorthands to set a route and read the board.
 #include "app/AppWindows.h"
 #include "app/Form1.h"
-#include "platform/Controls.h"
-#include "platform/Override.h"
+#include "platform/qt/Controls.h"
+#include "platform/runtime/Override.h"
 #include "route/DataIo.h"
 #include "route/FareFile.h"
 #include "route/frmCtl.h"

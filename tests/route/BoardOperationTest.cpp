@@ -1,6 +1,6 @@
 // Route setting's lamp test, the presentation of a row, stepping and the display erase.
-#include "platform/AppError.h"
-#include "platform/PictureBox.h"
+#include "platform/runtime/AppError.h"
+#include "platform/qt/PictureBox.h"
 #include "reslib/Dialogs.h"
 #include "tests/route/BoardFixture.h"
 #include "tests/support/CaptionInk.h"

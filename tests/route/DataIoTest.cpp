@@ -1,4 +1,4 @@
-#include "platform/AppError.h"
+#include "platform/runtime/AppError.h"
 #include "route/DataIo.h"
 #include "route/FareFile.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "platform/AppError.h"
+#include "platform/runtime/AppError.h"
 #include "route/Presentation.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "app/AppWindows.h"
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "route/DataIo.h"
 #include "route/FareFile.h"
 #include "route/frmCtl.h"

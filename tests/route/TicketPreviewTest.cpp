@@ -1,9 +1,9 @@
 // The ticket preview at every presentation: what reaches the plug-in (read back from a barcode
 // that carries every argument), the date policies, the preview switched off, failures that
 // show nothing, and the copy to the clipboard.
-#include "platform/Clock.h"
-#include "platform/Override.h"
-#include "platform/PictureBox.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Override.h"
+#include "platform/qt/PictureBox.h"
 #include "reslib/PluginHost.h"
 #include "tests/route/BoardFixture.h"
 #include "tests/support/BarcodeReader.h"

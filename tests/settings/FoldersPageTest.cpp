@@ -1,5 +1,5 @@
 #include "app/AppWindows.h"
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "reslib/Dialogs.h"
 #include "settings/frmOption.h"
 #include "tests/support/FakeServices.h"

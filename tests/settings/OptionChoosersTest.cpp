@@ -1,6 +1,6 @@
 // The colour, file and date choosers of pages 1 to 5 through the companion library's seams:
 // what they are asked, what a choice changes, and that a cancel changes nothing.
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "reslib/FileFilter.h"
 #include "tests/settings/OptionFixture.h"
 

@@ -2,12 +2,12 @@
 // The options dialog as start-up leaves it (created and loaded), on a fixed date, with the
 // system services and the companion library's choosers replaced by doubles.
 #include "app/AppWindows.h"
-#include "platform/Override.h"
-#include "platform/Services.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
 #include "reslib/Dialogs.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "tests/support/FakeServices.h"
 
 #include <QWidget>

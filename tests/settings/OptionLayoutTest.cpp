@@ -1,6 +1,6 @@
 // Every control of pages 1 to 5 by its name: where it sits, what kind it is, its caption.
 // The settings file and the other windows find the controls by these names.
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "tests/settings/OptionFixture.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The enabling rules of pages 1 to 5 and the sound page's sub-pages, as a user meets them:
 // clicks in order, then the enabled and visible state of the controls they govern.
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "tests/settings/OptionFixture.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The page selectors and the sound page's sub-page buttons: Return on a page presses nothing,
 // the selector of the page in front looks pressed, and no other one shows a focus or default
 // frame.
-#include "platform/Controls.h"
+#include "platform/qt/Controls.h"
 #include "tests/settings/OptionFixture.h"
 
 #include <QApplication>

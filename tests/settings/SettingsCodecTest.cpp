@@ -1,7 +1,7 @@
 // The settings file's bytes: the first-run file as laid down, every field both ways, and
 // files that end early, lie about their lengths or hold bytes that are no text.
-#include "platform/AppError.h"
-#include "platform/ShiftJis.h"
+#include "platform/runtime/AppError.h"
+#include "platform/text/ShiftJis.h"
 #include "settings/SettingsCodec.h"
 
 #include <gtest/gtest.h>

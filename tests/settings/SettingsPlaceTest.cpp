@@ -1,9 +1,9 @@
 // Where the settings file lies: beside the executable when its folder can be written, else in
 // the user's configuration folder; and which of the two a load reads.
-#include "platform/ExePath.h"
-#include "platform/FileStore.h"
-#include "platform/Override.h"
-#include "platform/Services.h"
+#include "platform/files/ExePath.h"
+#include "platform/files/FileStore.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
 #include "settings/SettingsPlace.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 // Page 5's plug-in chooser and clear button with the sample plug-ins: the property lines, the
 // notes, the control panel's company list and preview size, what stays and what empties.
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/PictureBox.h"
 #include "route/frmCtl.h"
 #include "tests/settings/OptionFixture.h"
 #include "tests/support/SourceDir.h"

@@ -2,8 +2,8 @@
 // restarted or mixed is heard in the file the driver wrote.
 #include "sound/mdlSndAPI.h"
 
-#include "platform/Override.h"
-#include "platform/SdlSoundMixer.h"
+#include "platform/runtime/Override.h"
+#include "platform/audio/SdlSoundMixer.h"
 #include "tests/support/RealWaits.h"
 #include "tests/support/SoundFixtures.h"
 

@@ -2,8 +2,8 @@
 // engine and a failed load, and through display erase; and how each state looks.
 #include "tests/sound/TapeFixture.h"
 
-#include "platform/Controls.h"
-#include "platform/FileStore.h"
+#include "platform/qt/Controls.h"
+#include "platform/files/FileStore.h"
 #include "reslib/Dialogs.h"
 #include "tests/support/CaptionInk.h"
 

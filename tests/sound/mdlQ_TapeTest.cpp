@@ -2,7 +2,7 @@
 // where the tape stands, and when the fares step with it.
 #include "tests/sound/TapeFixture.h"
 
-#include "platform/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "route/DataIo.h"
 
 #include <QPushButton>

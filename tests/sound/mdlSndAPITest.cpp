@@ -1,9 +1,9 @@
 // The player's order of calls and its silent failures, against a mixer double.
 #include "sound/mdlSndAPI.h"
 
-#include "platform/ExePath.h"
-#include "platform/Override.h"
-#include "platform/Services.h"
+#include "platform/files/ExePath.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
 #include "tests/support/FakeSoundMixer.h"
 #include "tests/support/SoundFixtures.h"
 

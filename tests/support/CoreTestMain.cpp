@@ -1,5 +1,5 @@
 // Test main for tests without windows.
-#include "platform/SessionBus.h"
+#include "platform/runtime/SessionBus.h"
 #include "tests/support/SeamGuard.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Doubles for the system services: message boxes that record what the user was shown and
 // answer as told, waits that only count, a shell that records what it was asked to open.
-#include "platform/Override.h"
-#include "platform/Services.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A sound mixer double that records every call as a line of text ("open TVN-30S2 /a.wav wave",
 // "play TVN-30S2 wait") and opens files as told; installed for the lifetime of the object.
-#include "platform/Override.h"
-#include "platform/Services.h"
-#include "platform/SoundMixer.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/SoundMixer.h"
 
 #include <set>
 #include <string>

@@ -2,9 +2,9 @@
 // A speech engine double: every call is written as a line ("speech speak 次は…", "speech stop")
 // into the log it is given (a mixer double's calls, so sounds and speech read in one order),
 // and it answers as the script says. FakeSpeech installs its maker for its own lifetime.
-#include "platform/Override.h"
-#include "platform/Services.h"
-#include "platform/SpeechEngine.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/SpeechEngine.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-// Test main for window tests: the program's runtime (platform/Runtime.h) on the offscreen
+// Test main for window tests: the program's runtime (platform/qt/Runtime.h) on the offscreen
 // platform. Each test installs the doubles it needs; a double left in place when a test ends
 // fails the run (SeamGuard). The user's home and configuration folder are a private folder,
 // so that no test reads or writes a real user's settings.
-#include "platform/Runtime.h"
+#include "platform/qt/Runtime.h"
 #include "tests/support/SeamGuard.h"
 #include "tests/support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A wait double for tests that play real sound: it sleeps for real and records each wait, so that
 // a test can tell that a synchronous play waited through the platform's WaitService.
-#include "platform/Override.h"
-#include "platform/Services.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
 
 #include <chrono>
 #include <thread>

@@ -1,6 +1,6 @@
 #include "tests/support/SeamGuard.h"
 
-#include "platform/Services.h"
+#include "platform/runtime/Services.h"
 #include "reslib/Dialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Tests that break the seam rule on purpose, each run on its own by SeamGuardTest through the
 // guard every test program runs under. Not a test program of the suite: its run must fail.
-#include "platform/Override.h"
-#include "platform/Services.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
 #include "reslib/Dialogs.h"
 
 #include <gtest/gtest.h>

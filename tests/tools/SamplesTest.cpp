@@ -1,7 +1,7 @@
 // The bundled routes load on the board and have the shape the sample tables promise.
-#include "platform/FileLookup.h"
-#include "platform/ShiftJis.h"
-#include "platform/Utf8.h"
+#include "platform/files/FileLookup.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/text/Utf8.h"
 #include "route/DataIo.h"
 #include "sound/TapeFile.h"
 

@@ -1,7 +1,7 @@
 // Rendering single characters and the prefix into LED dots.
-#include "platform/Fonts.h"
-#include "platform/TextSurface.h"
-#include "platform/VbColor.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/TextSurface.h"
+#include "platform/qt/VbColor.h"
 #include "tests/widgets/ChimeiTestSupport.h"
 #include "widgets/ChimeiFonts.h"
 

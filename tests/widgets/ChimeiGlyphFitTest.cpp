@@ -1,9 +1,9 @@
 // The chosen glyph raster keeps every stroke of the glyph sets a stop name is made of:
 // rendered on a larger canvas, no ink of any kana, JIS level-1 kanji or full-width letter or
 // digit of the regular faces falls outside the sampled window (18 columns, 19 rows).
-#include "platform/Fonts.h"
-#include "platform/ShiftJis.h"
-#include "platform/TextSurface.h"
+#include "platform/qt/Fonts.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/qt/TextSurface.h"
 #include "widgets/ChimeiFonts.h"
 
 #include <gtest/gtest.h>

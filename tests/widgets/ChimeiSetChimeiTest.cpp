@@ -1,7 +1,7 @@
 // Whole names on the strip, the scroll on its timer, and the saved properties.
-#include "platform/Override.h"
-#include "platform/Services.h"
-#include "platform/VbColor.h"
+#include "platform/runtime/Override.h"
+#include "platform/runtime/Services.h"
+#include "platform/qt/VbColor.h"
 #include "tests/widgets/ChimeiTestSupport.h"
 #include "widgets/ChimeiLayout.h"
 

@@ -1,6 +1,6 @@
 #include "tests/widgets/ChimeiTestSupport.h"
 
-#include "platform/VbColor.h"
+#include "platform/qt/VbColor.h"
 
 namespace testing_support {
 

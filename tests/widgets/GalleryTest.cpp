@@ -1,7 +1,7 @@
 // The gallery draws every case of both controls and of the board's labels and writes its four
 // sheets, each showing what they draw: lit and unlit segments, LED dots in the name's and the
 // prefix's colours, the labels' green over the panel.
-#include "platform/VbColor.h"
+#include "platform/qt/VbColor.h"
 
 #include <QImage>
 #include <QProcess>

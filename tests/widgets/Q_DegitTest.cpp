@@ -1,7 +1,7 @@
 // The digit control by its pixels: each cell is compared with a cell drawn on its own, the
 // unlit "8" with the expected character lit over it.
-#include "platform/TextSurface.h"
-#include "platform/Override.h"
+#include "platform/qt/TextSurface.h"
+#include "platform/runtime/Override.h"
 #include "reslib/Dialogs.h"
 #include "widgets/Q_Degit.h"
 

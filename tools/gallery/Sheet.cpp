@@ -1,6 +1,6 @@
 #include "Sheet.h"
 
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tools/hy3conv/FareCsv.h"
 
-#include "platform/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "tools/hy3conv/CsvReader.h"
 #include "widgets/FullWidth.h"
 

@@ -1,7 +1,7 @@
 #include "tools/hy3conv/Hy3Conv.h"
 
-#include "platform/AppError.h"
-#include "platform/BinaryFile.h"
+#include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "route/FareFile.h"
 #include "tools/hy3conv/CsvReader.h"
 #include "tools/hy3conv/FareCsv.h"

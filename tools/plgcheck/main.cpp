@@ -2,7 +2,7 @@
 // prints, or the line and the rule that refuses it, and can draw a sample ticket.
 //   tvn-plgcheck plugin.4SP [ticket.png]
 // Exits 0 for a usable plug-in, 1 for a refused one, 2 for wrong use or an unwritable picture.
-#include "platform/Runtime.h"
+#include "platform/qt/Runtime.h"
 #include "reslib/TicketDrawing.h"
 #include "reslib/TicketPlugin.h"
 #include "settings/PlgProperties.h"

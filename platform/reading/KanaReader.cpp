@@ -1,0 +1,309 @@
+#include "platform/reading/KanaReader.h"
+
+#include "platform/files/FileLookup.h"
+#include "platform/reading/JapaneseNumbers.h"
+#include "platform/reading/SpeechLibraries.h"
+#include "platform/text/Utf8.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t charLength(std::string_view s, std::size_t i)
+{
+    return std::max<std::size_t>(1, decodeUtf8At(s, i).second);
+}
+
+char32_t codePoint(std::string_view c) { return decodeUtf8At(c, 0).first; }
+
+// The analyser's feature number n (0-based), or empty.
+std::string_view feature(std::string_view features, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const std::size_t comma = features.find(',');
+        if (comma == std::string_view::npos)
+            return {};
+        features.remove_prefix(comma + 1);
+    }
+    return features.substr(0, features.find(','));
+}
+
+constexpr std::array<const char*, 26> kLetters = {
+    "エー",   "ビー",   "シー", "ディー", "イー",       "エフ",     "ジー", "エイチ", "アイ",
+    "ジェー", "ケー",   "エル", "エム",   "エヌ",       "オー",     "ピー", "キュー", "アール",
+    "エス",   "ティー", "ユー", "ブイ",   "ダブリュー", "エックス", "ワイ", "ゼット"};
+
+// A word the dictionary has no reading for, read character by character.
+std::string spelled(std::string_view surface)
+{
+    std::string out;
+    for (std::size_t i = 0; i < surface.size();) {
+        const std::size_t n = charLength(surface, i);
+        const std::string_view c = surface.substr(i, n);
+        i += n;
+        const char32_t cp = codePoint(c);
+        if ((cp >= 0x3041 && cp <= 0x3096) || (cp >= 0x30A1 && cp <= 0x30FC)) {
+            out += toKatakana(c);
+        } else if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z')) {
+            out += kLetters[static_cast<std::size_t>((cp | 0x20) - 'a')];
+        } else if (c == "、" || c == "," || c == ";" || c == ":" || c == "・" || c == "(" || c == ")" || c == "「"
+                   || c == "」" || c == "『" || c == "』" || c == "【" || c == "】") {
+            out += "、";
+        } else if (c == "。" || c == "." || c == "!" || c == "?") {
+            out += "。";
+        } else if (c == "%") {
+            out += "パーセント";
+        } else if (c == "&") {
+            out += "アンド";
+        } else if (c == "+") {
+            out += "プラス";
+        }
+        // Anything else (kanji without a reading, marks, emoji) is left unsaid: the voice would
+        // otherwise name the character's script.
+    }
+    return out;
+}
+
+// Only what the voice reads as Japanese sounds, with one pause mark where several stood.
+std::string cleaned(std::string_view kana)
+{
+    std::string out;
+    enum class Last { Nothing, Kana, Pause } last = Last::Nothing;
+    for (std::size_t i = 0; i < kana.size();) {
+        const std::size_t n = charLength(kana, i);
+        const std::string_view c = kana.substr(i, n);
+        i += n;
+        const char32_t cp = codePoint(c);
+        if (cp >= 0x30A1 && cp <= 0x30F4) {
+            out += c;
+            last = Last::Kana;
+        } else if (cp == 0x30F5 || cp == 0x30F6) {
+            out += cp == 0x30F5 ? "カ" : "ケ";
+            last = Last::Kana;
+        } else if (cp == 0x30FC) {
+            if (last == Last::Kana)
+                out += c;
+        } else if (c == "、" || c == "。") {
+            if (last == Last::Kana) {
+                out += c;
+                last = Last::Pause;
+            } else if (last == Last::Pause && c == "。" && out.size() >= 3
+                       && out.compare(out.size() - 3, 3, "、") == 0) {
+                out.replace(out.size() - 3, 3, "。");
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string normalizedNfkc(const std::string& text)
+{
+    return QString::fromStdString(text).normalized(QString::NormalizationForm_KC).toStdString();
+}
+
+std::unique_ptr<KanaReader> KanaReader::open(const std::string& dictionaryFolder)
+{
+    if (!mecabLibraryPresent())
+        return nullptr;
+    for (const char* file : {"dicrc", "sys.dic", "unk.dic", "matrix.bin", "char.bin"})
+        if (!findsOrdinaryFile(dictionaryFolder + "/" + file))
+            return nullptr;
+    return std::unique_ptr<KanaReader>(new KanaReader(dictionaryFolder));
+}
+
+KanaReader::KanaReader(std::string dictionaryFolder)
+    : dictionaryFolder_(std::move(dictionaryFolder)), table_(std::make_shared<const ReadingTable>(builtInReadings()))
+{}
+
+KanaReader::~KanaReader()
+{
+    if (tagger_)
+        mecabLibrary()->mecab_destroy(tagger_);
+}
+
+bool KanaReader::analyserOpen() const
+{
+    std::lock_guard<std::mutex> g(analyserLock_);
+    return openLocked();
+}
+
+bool KanaReader::openLocked() const
+{
+    if (tried_)
+        return tagger_ != nullptr;
+    tried_ = true;
+    const MecabLibrary* mecab = mecabLibrary();
+    if (!mecab)
+        return false;
+    std::string rc = "/dev/null", dir = dictionaryFolder_;
+    std::array<char*, 5> argv = {const_cast<char*>("mecab"), const_cast<char*>("-r"), rc.data(),
+                                 const_cast<char*>("-d"), dir.data()};
+    tagger_ = mecab->mecab_new(static_cast<int>(argv.size()), argv.data());
+    return tagger_ != nullptr;
+}
+
+void KanaReader::setUserReadings(const std::vector<Reading>& readings)
+{
+    ReadingTable table = builtInReadings();
+    ReadingTable user;
+    for (const Reading& r : readings)
+        user.add(normalizedNfkc(r.surface), r.kana);
+    table.merge(user);
+    auto shared = std::make_shared<const ReadingTable>(std::move(table));
+    std::lock_guard<std::mutex> g(tableLock_);
+    table_ = std::move(shared);
+}
+
+std::string KanaReader::read(const std::string& text) const
+{
+    std::shared_ptr<const ReadingTable> table;
+    {
+        std::lock_guard<std::mutex> g(tableLock_);
+        table = table_;
+    }
+    const std::string s = normalizedNfkc(text);
+    std::string out, words;
+    auto flush = [&] {
+        if (!words.empty())
+            readWords(words, out);
+        words.clear();
+    };
+    for (std::size_t i = 0; i < s.size();) {
+        const std::string_view rest = std::string_view(s).substr(i);
+        if (const auto m = table->longestAt(rest)) {
+            flush();
+            out += *m->kana;
+            i += m->length;
+        } else if (isDigit(s[i])) {
+            flush();
+            readNumber(s, i, out);
+        } else if (const std::size_t k = kanjiNumeralLength(rest)) {
+            // Kanji numerals get the counters' sound changes only before these counters;
+            // elsewhere (十分 ご注意, 一般) the analyser knows the word.
+            const CounterMatch c = counterAt(rest.substr(k));
+            const bool counted = c.counter == Counter::Choume || c.counter == Counter::Bansen
+                                 || c.counter == Counter::Ban || c.counter == Counter::Go || c.counter == Counter::Gosha
+                                 || c.counter == Counter::Yen;
+            if (counted) {
+                flush();
+                out += kanjiNumeralReading(rest.substr(0, k), c.counter);
+                i += k + c.length;
+            } else {
+                words.append(rest.substr(0, k));
+                i += k;
+            }
+        } else {
+            const std::size_t n = charLength(s, i);
+            words.append(s, i, n);
+            i += n;
+        }
+    }
+    flush();
+    return cleaned(out);
+}
+
+void KanaReader::readNumber(const std::string& s, std::size_t& i, std::string& out) const
+{
+    auto digitsFrom = [&s](std::size_t at) {
+        std::size_t j = at;
+        while (j < s.size() && isDigit(s[j]))
+            ++j;
+        return j;
+    };
+    std::size_t j = digitsFrom(i);
+    std::string digits = s.substr(i, j - i);
+    // A clock time, 8:05 or 12:30.
+    if (digits.size() <= 2 && j + 2 < s.size() && s[j] == ':' && digitsFrom(j + 1) == j + 3) {
+        const int hours = std::stoi(digits), minutes = std::stoi(s.substr(j + 1, 2));
+        if (hours <= 24 && minutes < 60) {
+            out += numberReading(std::to_string(hours), Counter::Ji);
+            if (minutes > 0)
+                out += numberReading(std::to_string(minutes), Counter::Fun);
+            i = j + 3;
+            return;
+        }
+    }
+    // Thousands separated by commas: 1,000 and 12,345,678.
+    if (digits.size() <= 3)
+        while (j + 3 < s.size() && s[j] == ',' && digitsFrom(j + 1) == j + 4) {
+            digits.append(s, j + 1, 3);
+            j += 4;
+        }
+    if (j + 1 < s.size() && s[j] == '.' && isDigit(s[j + 1])) {
+        out += numberReading(digits, Counter::Point);
+        const std::size_t end = digitsFrom(j + 1);
+        for (std::size_t k = j + 1; k < end; ++k)
+            out += numberReading(std::string(1, s[k]), Counter::None);
+        i = end;
+        return;
+    }
+    const CounterMatch c = counterAt(std::string_view(s).substr(j));
+    out += numberReading(digits, c.counter);
+    i = j + c.length;
+}
+
+void KanaReader::readWords(std::string_view text, std::string& out) const
+{
+    while (text.size() > kMaxAnalysedBytes) {
+        const std::string_view head = text.substr(0, kMaxAnalysedBytes);
+        std::size_t cut = 0;
+        for (const std::string_view mark : {"。", "、", ".", ",", "!", "?"}) {
+            const std::size_t at = head.rfind(mark);
+            if (at != std::string_view::npos)
+                cut = std::max(cut, at + mark.size());
+        }
+        if (cut == 0) {
+            // No pause mark: cut before the character that the limit falls inside.
+            cut = head.size();
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+            if (cut == 0)
+                cut = head.size();
+        }
+        analyse(text.substr(0, cut), out);
+        text.remove_prefix(cut);
+    }
+    analyse(text, out);
+}
+
+void KanaReader::analyse(std::string_view text, std::string& out) const
+{
+    std::lock_guard<std::mutex> g(analyserLock_);
+    if (!openLocked())
+        throw std::runtime_error("the word analyser cannot be opened");
+    const mecab_node_t* node = mecabLibrary()->mecab_sparse_tonode2(tagger_, text.data(), text.size());
+    for (; node; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
+            continue;
+        const std::string_view surface(node->surface, node->length);
+        const std::string_view features = node->feature ? node->feature : "";
+        bool fixed = false;
+        for (const WordReading& w : builtInWordReadings())
+            if (surface == w.surface && features.substr(0, w.partOfSpeech.size()) == w.partOfSpeech) {
+                out += w.kana;
+                fixed = true;
+                break;
+            }
+        if (fixed)
+            continue;
+        std::string_view kana = feature(features, 8);
+        if (kana.empty() || kana == "*")
+            kana = feature(features, 7);
+        if (!kana.empty() && isKatakana(kana))
+            out += kana;
+        else
+            out += spelled(surface);
+    }
+}
+
+} // namespace platform

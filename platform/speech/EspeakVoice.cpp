@@ -1,0 +1,212 @@
+#include "platform/speech/EspeakVoice.h"
+
+#include "platform/reading/SpeechLibraries.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// Everything below is the synthesiser's global state, used under this lock only.
+std::mutex& synthLock()
+{
+    static std::mutex m;
+    return m;
+}
+VoiceStream* g_target = nullptr;
+std::string g_voiceInForce;
+
+int onSynthesised(short* wav, int count, espeak_EVENT*)
+{
+    if (!wav || count <= 0 || !g_target)
+        return 0;
+    // 1 aborts the synthesis: the stream was cancelled.
+    return g_target->push(wav, static_cast<std::size_t>(count)) ? 0 : 1;
+}
+
+struct Synth {
+    const EspeakLibrary* lib = nullptr; // null when it cannot be loaded or its data is missing
+    std::vector<VoiceVariant> variants;
+};
+
+std::vector<VoiceVariant> listVariants(const EspeakLibrary& lib)
+{
+    std::vector<VoiceVariant> variants;
+    espeak_VOICE spec{};
+    spec.languages = "variant";
+    const espeak_VOICE** list = lib.espeak_ListVoices(&spec);
+    for (std::size_t i = 0; list && list[i]; ++i) {
+        const char* id = list[i]->identifier ? list[i]->identifier : "";
+        if (std::strncmp(id, "!v/", 3) == 0)
+            id += 3;
+        if (*id)
+            variants.push_back({id, list[i]->name ? list[i]->name : id});
+    }
+    return variants;
+}
+
+// The synthesiser, loaded and initialised by the first caller (the worker's first synthesis or
+// the voice dialog), with the variants listed then, before any synthesis: a worker holds the
+// synthesiser's lock for as long as its sound waits for the mixer, and the user-interface
+// thread must never wait for that.
+const Synth& synth()
+{
+    static const Synth s = [] {
+        Synth made;
+        const EspeakLibrary* lib = espeakLibrary();
+        if (!lib)
+            return made;
+        // Without DONT_EXIT the library ends the process when its data is missing.
+        const int rate = lib->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate != VoiceStream::kSourceRate)
+            return made;
+        lib->espeak_SetSynthCallback(onSynthesised);
+        made.variants = listVariants(*lib);
+        made.lib = lib;
+        return made;
+    }();
+    return s;
+}
+
+bool useVoice(const EspeakLibrary& lib, const std::string& name)
+{
+    if (name == g_voiceInForce)
+        return true;
+    if (lib.espeak_SetVoiceByName(name.c_str()) != EE_OK)
+        return false;
+    g_voiceInForce = name;
+    return true;
+}
+
+} // namespace
+
+VoiceParams VoiceParams::clamped() const
+{
+    VoiceParams p = *this;
+    p.rate = std::clamp(rate, kMinRate, kMaxRate);
+    p.pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+    p.volume = std::clamp(volume, kMinVolume, kMaxVolume);
+    return p;
+}
+
+std::unique_ptr<EspeakVoice> EspeakVoice::start(const std::string& voice)
+{
+    if (!espeakLibraryPresent())
+        return nullptr;
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice(voice));
+}
+
+EspeakVoice::EspeakVoice(std::string voice) : voice_(std::move(voice)) {}
+
+EspeakVoice::~EspeakVoice()
+{
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        quit_ = true;
+        if (pending_)
+            pending_->out->cancel();
+        if (running_)
+            running_->cancel();
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void EspeakVoice::synthesise(std::string text, Transcriber toKana, const VoiceParams& params,
+                             std::shared_ptr<VoiceStream> out)
+{
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        if (pending_)
+            pending_->out->cancel();
+        if (running_)
+            running_->cancel();
+        pending_ = std::make_unique<Job>(Job{std::move(text), std::move(toKana), params.clamped(), std::move(out)});
+        // The worker starts with the first announcement: a run that speaks none keeps no
+        // thread for it.
+        if (!worker_.joinable())
+            worker_ = std::thread([this] { run(); });
+    }
+    wake_.notify_all();
+}
+
+void EspeakVoice::cancel()
+{
+    std::lock_guard<std::mutex> g(mutex_);
+    if (pending_)
+        pending_->out->cancel();
+    pending_.reset();
+    if (running_)
+        running_->cancel();
+}
+
+bool EspeakVoice::busy() const
+{
+    std::lock_guard<std::mutex> g(mutex_);
+    return pending_ || running_;
+}
+
+bool EspeakVoice::broken() const
+{
+    std::lock_guard<std::mutex> g(mutex_);
+    return broken_;
+}
+
+void EspeakVoice::run()
+{
+    std::unique_lock<std::mutex> lk(mutex_);
+    for (;;) {
+        wake_.wait(lk, [this] { return quit_ || pending_; });
+        if (quit_)
+            return;
+        std::unique_ptr<Job> job = std::move(pending_);
+        running_ = job->out;
+        const bool broken = broken_;
+        lk.unlock();
+        const Outcome outcome = broken ? Outcome::Failed : speakJob(*job);
+        job->out->finish();
+        job.reset(); // the transcriber and the stream are let go outside the lock
+        lk.lock();
+        broken_ = broken_ || outcome == Outcome::VoiceLost;
+        running_.reset();
+    }
+}
+
+EspeakVoice::Outcome EspeakVoice::speakJob(const Job& job)
+{
+    try {
+        const std::string kana = job.toKana ? job.toKana(job.text) : job.text;
+        if (kana.empty() || job.out->cancelled())
+            return Outcome::Done;
+        return synthesiseNow(kana, job);
+    } catch (const Unusable&) {
+        return Outcome::VoiceLost;
+    } catch (const std::exception&) {
+        return Outcome::Failed;
+    }
+}
+
+EspeakVoice::Outcome EspeakVoice::synthesiseNow(const std::string& kana, const Job& job)
+{
+    const EspeakLibrary* lib = synth().lib;
+    if (!lib)
+        return Outcome::VoiceLost;
+    std::lock_guard<std::mutex> g(synthLock());
+    const std::string wanted = job.params.variant.empty() ? voice_ : voice_ + "+" + job.params.variant;
+    if (!useVoice(*lib, wanted) && !useVoice(*lib, voice_))
+        return Outcome::VoiceLost;
+    lib->espeak_SetParameter(espeakRATE, job.params.rate, 0);
+    lib->espeak_SetParameter(espeakPITCH, job.params.pitch, 0);
+    lib->espeak_SetParameter(espeakVOLUME, job.params.volume, 0);
+    g_target = job.out.get();
+    const espeak_ERROR r =
+        lib->espeak_Synth(kana.c_str(), kana.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    g_target = nullptr;
+    return r == EE_OK || job.out->cancelled() ? Outcome::Done : Outcome::Failed;
+}
+
+std::vector<VoiceVariant> EspeakVoice::variants() { return synth().variants; }
+
+} // namespace platform

@@ -1,0 +1,86 @@
+// The synthesiser's worker: the text is turned into kana there, not on the caller's thread, and
+// a synthesis that fails on its own leaves the voice fit for the next one.
+#include "platform/speech/EspeakVoice.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+using platform::EspeakVoice;
+using platform::VoiceParams;
+using platform::VoiceStream;
+
+namespace {
+
+// Pulls the stream until it ends (or time runs out); the number of frames it gave.
+std::size_t drain(VoiceStream& s)
+{
+    std::vector<int16_t> buf(1024);
+    std::size_t frames = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!s.finished() && std::chrono::steady_clock::now() < end) {
+        const std::size_t n = s.pull(buf.data(), buf.size() / 2);
+        frames += n;
+        if (n == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return frames;
+}
+
+void waitUntilIdle(const EspeakVoice& v)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (v.busy() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+} // namespace
+
+TEST(EspeakVoice, TheTextIsTurnedIntoKanaOnTheWorkerAfterSynthesiseReturned)
+{
+    const auto voice = EspeakVoice::start("ja");
+    ASSERT_TRUE(voice);
+    std::promise<void> returned;
+    std::shared_future<void> hasReturned = returned.get_future().share();
+    std::thread::id transcribedOn;
+    bool waitedForTheCaller = false;
+    auto out = std::make_shared<VoiceStream>();
+    voice->synthesise(
+        "市役所前",
+        [&](const std::string& text) {
+            transcribedOn = std::this_thread::get_id();
+            // A transcriber run by synthesise itself would wait here in vain.
+            waitedForTheCaller = hasReturned.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+            return text == "市役所前" ? std::string("シヤクショマエ") : std::string();
+        },
+        VoiceParams{}, out);
+    returned.set_value();
+    EXPECT_GT(drain(*out), 4410u);
+    waitUntilIdle(*voice);
+    EXPECT_TRUE(waitedForTheCaller);
+    EXPECT_NE(transcribedOn, std::this_thread::get_id());
+}
+
+TEST(EspeakVoice, AFailedSynthesisDoesNotSilenceTheNext)
+{
+    const auto voice = EspeakVoice::start("ja");
+    ASSERT_TRUE(voice);
+    auto failing = std::make_shared<VoiceStream>();
+    voice->synthesise(
+        "x", [](const std::string&) -> std::string { throw std::runtime_error("no reading"); }, VoiceParams{},
+        failing);
+    EXPECT_EQ(drain(*failing), 0u);
+    waitUntilIdle(*voice);
+
+    // As the tape speaks an entry: stop, speak, look at the state at once, stop again if broken.
+    auto next = std::make_shared<VoiceStream>();
+    voice->cancel();
+    voice->synthesise("ツギワ", nullptr, VoiceParams{}, next);
+    ASSERT_FALSE(voice->broken()) << "one failed synthesis silences every later one";
+    EXPECT_GT(drain(*next), 4410u);
+    waitUntilIdle(*voice);
+    EXPECT_FALSE(voice->broken());
+}
