@@ -11,7 +11,8 @@ set(TVN_APP_ID org.tovanel.tvn30)
 set(TVN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tvn-30)
 
 install(TARGETS TVN-30 hy3conv tvn-plgcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${TVN_DATA_DIR}/samples)
+# A settings file the program left in samples/ when it ran there is a user's, not a sample.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${TVN_DATA_DIR}/samples PATTERN "*.in4" EXCLUDE)
 
 foreach(size IN ITEMS 32 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/assets/icon/tvn-30-${size}.png

@@ -192,6 +192,9 @@ def main(cmake, cpack, build):
         res = run(cmake, "--install", build, "--prefix", prefix)
         check(res.returncode == 0, "cmake --install into a fresh prefix")
         entry = check_validators(prefix, prefix)
+        samples = os.path.join(prefix, "share", "tvn-30", "samples")
+        stray = [f for _, _, files in os.walk(samples) for f in files if f.endswith(".in4")]
+        check(not stray, f"no settings file left in the source's samples is installed ({stray})")
         # A prefix with a space and a shell's character in it: the entry quotes the program.
         odd = os.path.join(tmp, "my $apps", "prefix")
         check(run(cmake, "--install", build, "--prefix", odd).returncode == 0, "cmake --install into " + odd)

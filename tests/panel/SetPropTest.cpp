@@ -22,6 +22,28 @@ namespace {
 
 class SetProp : public PanelTest {
 protected:
+    /// The digits' back, unlit and lit colours setLook() chooses.
+    const uint32_t digitColours[3] = {rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)};
+
+    /// Chooses a look unlike the dialog's start values: labels off, the digits' and the
+    /// stop-name display's colours, the stop name's and next-stop mark's type, and panels set
+    /// one by one (each test picks its own picture).
+    void setLook(frmOption& o)
+    {
+        o.Check1->setChecked(false);
+        for (size_t i = 0; i < 3; ++i)
+            o.Command8[i]->setColour(digitColours[i]);
+        o.Command9[0]->setColour(rgb(10, 11, 12));
+        o.Command9[1]->setColour(rgb(13, 14, 15));
+        o.Command9[2]->setColour(rgb(16, 17, 18));
+        o.Combo3->setCurrentIndex(2);
+        o.Check4->setChecked(true);
+        o.Combo6->setCurrentIndex(1);
+        o.Combo5->setCurrentIndex(3);
+        o.Check5->setChecked(true);
+        o.Option3[1]->setChecked(true);
+    }
+
     /// The three colours of every fare digit and both clock digits, checked against one triple.
     void expectDigitColours(uint32_t back, uint32_t unlit, uint32_t lit)
     {
@@ -41,22 +63,10 @@ TEST_F(SetProp, OkAppliesEveryItemThenHides)
 {
     frmOption& o = opt();
     ctl().Option4[1]->click(); // backlight ON1
-    o.Check1->setChecked(false);
+    setLook(o);
     o.Combo2->setCurrentIndex(3);
     o.Check2->setChecked(true);
     o.Command5[1]->setColour(rgb(200, 0, 100));
-    o.Command8[0]->setColour(rgb(1, 2, 3));
-    o.Command8[1]->setColour(rgb(4, 5, 6));
-    o.Command8[2]->setColour(rgb(7, 8, 9));
-    o.Command9[0]->setColour(rgb(10, 11, 12));
-    o.Command9[1]->setColour(rgb(13, 14, 15));
-    o.Command9[2]->setColour(rgb(16, 17, 18));
-    o.Combo3->setCurrentIndex(2);
-    o.Check4->setChecked(true);
-    o.Combo6->setCurrentIndex(1);
-    o.Combo5->setCurrentIndex(3);
-    o.Check5->setChecked(true);
-    o.Option3[1]->setChecked(true);
     o.Option3[2]->setChecked(true);
     o.txtSelectPanel[1]->setText(QString::fromStdString(writePicture("on1.bmp", QSize(614, 263), Qt::red, "BMP")));
 
@@ -69,7 +79,7 @@ TEST_F(SetProp, OkAppliesEveryItemThenHides)
     EXPECT_EQ(label(1)->text(), "な し");
     EXPECT_EQ(label(2)->text(), "０２");
     EXPECT_EQ(labelsNotIn(QColor(200, 0, 100)), 0);
-    expectDigitColours(rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9));
+    expectDigitColours(digitColours[0], digitColours[1], digitColours[2]);
     const ChimeiCtl_C2* name = board().ChimeiCtl;
     EXPECT_EQ(name->BackColor(), rgb(10, 11, 12));
     EXPECT_EQ(name->ForeColor(), rgb(13, 14, 15));
@@ -108,21 +118,9 @@ TEST_F(SetProp, TheDialogsStartValuesGiveTheBoardItsDesignLook)
 TEST_F(SetProp, AppliesTheItemsInOrderWithTheBacklightLast)
 {
     frmOption& o = opt();
-    o.Check1->setChecked(false);
+    setLook(o);
     o.Combo2->setCurrentIndex(2);
     o.Command5[0]->setColour(rgb(1, 1, 1));
-    const uint32_t digitColours[3] = {rgb(1, 2, 3), rgb(4, 5, 6), rgb(7, 8, 9)};
-    for (size_t i = 0; i < 3; ++i)
-        o.Command8[i]->setColour(digitColours[i]);
-    o.Command9[0]->setColour(rgb(10, 11, 12));
-    o.Command9[1]->setColour(rgb(13, 14, 15));
-    o.Command9[2]->setColour(rgb(16, 17, 18));
-    o.Combo3->setCurrentIndex(2);
-    o.Check4->setChecked(true);
-    o.Combo6->setCurrentIndex(1);
-    o.Combo5->setCurrentIndex(3);
-    o.Check5->setChecked(true);
-    o.Option3[1]->setChecked(true);
     o.Option3[6]->setChecked(true);
     o.txtSelectPanel[0]->setText(QString::fromStdString(writePicture("off.bmp", QSize(614, 263), Qt::red, "BMP")));
     const auto newPicture = [this] { return faceIs(QSize(614, 263), Qt::red); };
