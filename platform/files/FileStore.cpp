@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,14 +40,27 @@ int renameErrorNumber(int e)
     }
 }
 
+// The process's umask, read without setting it: umask() can only be read by setting it, and a
+// file another thread (audio, synthesiser, Qt) made in between would get the mask set meanwhile.
+// Without the status file the strictest mask, so that no file is ever more open than meant.
+mode_t processUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0) {
+            const unsigned long mask = std::strtoul(line.c_str() + 6, nullptr, 8);
+            return static_cast<mode_t>(mask & 0777);
+        }
+    return 0077;
+}
+
 mode_t newFileMode(const std::string& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~processUmask();
 }
 
 // The new file until it has taken the old one's place: removed if anything fails before.

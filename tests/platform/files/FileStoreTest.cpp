@@ -7,11 +7,16 @@
 #include "platform/runtime/Services.h"
 #include "tests/support/TempDir.h"
 
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 using testing_support::TempDir;
 namespace err = platform::err;
@@ -71,7 +76,17 @@ struct FailingCalls : platform::FileCalls {
     }
 };
 
+// Calls of umask() in this program (the C library's, which this one replaces), so that a test
+// sees the umask touched however briefly.
+std::atomic<int> umaskCalls{0};
+
 } // namespace
+
+extern "C" mode_t umask(mode_t mask)
+{
+    ++umaskCalls;
+    return static_cast<mode_t>(::syscall(SYS_umask, mask));
+}
 
 TEST(FileStore, ReplacesTheWholeFileAndKeepsItsPermissions)
 {
@@ -88,6 +103,44 @@ TEST(FileStore, ReplacesTheWholeFileAndKeepsItsPermissions)
     const std::string fresh = dir.file("fresh.in4");
     platform::replaceFileAtomically(fresh, std::string());
     EXPECT_EQ(contents(fresh), "");
+}
+
+// The mode of a new file follows the process's umask, and finding the umask out never changes
+// it: the audio, synthesiser and Qt threads make files meanwhile, which would get mode 0666.
+TEST(FileStore, ANewFileFollowsTheUmaskWhileOtherThreadsMakeFiles)
+{
+    TempDir dir;
+    const mode_t before = ::umask(027);
+    std::atomic<bool> done{false};
+    std::atomic<int> othersWrong{0};
+    std::thread other([&] {
+        const std::string path = dir.file("other");
+        while (!done.load()) {
+            const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+            struct stat st {};
+            if (fd >= 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 0777) != 0640)
+                ++othersWrong;
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(path.c_str());
+        }
+    });
+    int ownWrong = 0;
+    const int callsBefore = umaskCalls.load();
+    for (int i = 0; i < 300; ++i) {
+        const std::string path = dir.file("new.in4");
+        platform::replaceFileAtomically(path, "n");
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || (st.st_mode & 0777) != 0640)
+            ++ownWrong;
+        ::unlink(path.c_str());
+    }
+    done = true;
+    other.join();
+    EXPECT_EQ(umaskCalls.load(), callsBefore) << "saving new files set the process's umask";
+    ::umask(before);
+    EXPECT_EQ(ownWrong, 0);
+    EXPECT_EQ(othersWrong.load(), 0) << "files made by another thread while new files were saved";
 }
 
 TEST(FileStore, AFailedReplaceLeavesTheOldFileAsItWas)
