@@ -72,7 +72,7 @@ void frmCtl::DispData(int16_t row)
                                    r.TicketNumber, row, static_cast<int16_t>(Combo1->currentIndex()));
     picSeirikenPrev->update();
 
-    platform::services().waits->doEvents();
+    platform::waitService().doEvents();
 
     ChimeiCtl_C2* chimei = board.ChimeiCtl;
     const int16_t mode = static_cast<int16_t>(opt.Combo6->currentIndex());

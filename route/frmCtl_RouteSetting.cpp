@@ -64,8 +64,8 @@ void frmCtl::Command1_Click(int index)
         chimei->setTsugiwaMode(SavedTsugiwaMode);
         for (Q_Degit* d : board.FareDigits())
             d->ResetDegit(true);
-        platform::services().waits->doEvents();
-        platform::services().waits->sleep(3000);
+        platform::waitService().doEvents();
+        platform::waitService().sleep(3000);
         for (Q_Degit* d : board.FareDigits())
             d->setValue(DegitValue(0));
         Command2[0]->setEnabled(true);

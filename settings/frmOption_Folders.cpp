@@ -63,5 +63,5 @@ void frmOption::Command10_Click(int index)
 {
     if (index < 0 || index > 1)
         return;
-    platform::services().shell->openFolder(Text2[static_cast<size_t>(index)]->text().toStdString());
+    platform::shellService().openFolder(Text2[static_cast<size_t>(index)]->text().toStdString());
 }

@@ -6,7 +6,6 @@
 #include "platform/runtime/SoundMixer.h"
 #include "sound/SoundRules.h"
 
-#include <chrono>
 #include <thread>
 
 namespace mdlSndAPI {
@@ -31,12 +30,8 @@ void PlaySoundFile(const std::string& path, const std::string& channel, bool wai
         return;
     if (wait) {
         mixer.play(alias, true);
-        if (pause > 0) {
-            if (platform::WaitService* waits = platform::services().waits)
-                waits->sleep(pause);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        }
+        if (pause > 0)
+            platform::waitService().sleep(pause);
     } else {
         mixer.stop(alias);
         mixer.play(alias, false);

@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -37,14 +36,6 @@ bool sameAlias(const std::string& a, const std::string& b)
 std::int64_t nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
-
-void waitMs(int ms)
-{
-    if (WaitService* waits = services().waits)
-        waits->sleep(ms);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 } // namespace
@@ -269,7 +260,7 @@ void SdlSoundMixer::waitForEnd(const std::string& alias)
             return;
         if (!playing) {
             // The callback has taken the last frames; they sound during the next period.
-            waitMs(periodMs_);
+            waitService().sleep(periodMs_);
             return;
         }
         // A device or a render that stalls must not hold the user-interface thread for ever.
@@ -282,7 +273,7 @@ void SdlSoundMixer::waitForEnd(const std::string& alias)
         }
         const auto leftMs = end == GrowingClip::kUnknown ? kMaxWaitStepMs
                                                          : static_cast<int>((end - pos) * 1000 / kMixRate);
-        waitMs(std::clamp(leftMs, 1, kMaxWaitStepMs));
+        waitService().sleep(std::clamp(leftMs, 1, kMaxWaitStepMs));
     }
 }
 

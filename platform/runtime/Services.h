@@ -1,14 +1,17 @@
 #pragma once
 // The system services the program uses, each behind a small interface or function so that
 // tests put doubles in their place, always through a platform::Override (platform/runtime/Override.h),
-// which puts the real one back at the end of its scope. The program installs the message boxes,
-// waits and shell at start (installQtServices); the other slots left empty mean the real thing.
+// which puts the real one back at the end of its scope. One rule for every slot: left empty it
+// means a default that behaves as the real service, or, where there can be none without the
+// windows (the message boxes, the shell), a failure that names the slot. The program installs
+// the message boxes, waits and shell at start (installQtServices).
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/SpeechEngine.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +63,11 @@ class Picture;
 enum class BarcodeType;
 
 struct Services {
+    /// The message boxes; null: none, and showing one throws (messageService()).
     MessageService* messages = nullptr;
+    /// The waits; null: the thread sleeps, and there are no events to process (waitService()).
     WaitService* waits = nullptr;
+    /// The desktop shell; null: none, and asking it throws (shellService()).
     ShellService* shell = nullptr;
     /// The sound player; null: a silent one that opens nothing (soundMixer()).
     SoundMixer* mixer = nullptr;
@@ -86,7 +92,21 @@ struct Services {
 /// The services in force.
 Services& services();
 
-/// Shorthand for services().messages->show.
+/// Thrown when a service that has no default is asked for while its slot is empty: a program
+/// that shows windows installs it at start.
+class MissingService : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+/// The message boxes in force; throws MissingService naming the slot when there are none.
+MessageService& messageService();
+/// The waits in force: services().waits, else sleeping the calling thread.
+WaitService& waitService();
+/// The desktop shell in force; throws MissingService naming the slot when there is none.
+ShellService& shellService();
+
+/// Shorthand for messageService().show.
 MsgAnswer msgBox(const std::string& text, const std::string& title, MsgIcon icon = MsgIcon::None,
                  MsgButtons buttons = MsgButtons::Ok);
 
