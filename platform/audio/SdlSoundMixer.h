@@ -25,6 +25,13 @@ struct SDL_Thread;
 
 namespace platform {
 
+// While nothing sounds, mix() waits on wakeAudio_ inside the device's callback, that is with the
+// audio library holding the device's lock. That is safe only because nothing else takes that
+// lock: the destructor sets closing_ (and wakes the callback) before SDL_CloseAudioDevice, which
+// takes the lock and joins the audio thread, and no code here locks the device
+// (SDL_LockAudioDevice) or pauses it (SDL_PauseAudioDevice(device, 1)) once it plays. Adding
+// either, or closing without setting closing_ first, would block for good on a resting callback:
+// such a change must wake the callback first, as the destructor does.
 class SdlSoundMixer final : public SoundMixer {
 public:
     static constexpr std::size_t kChannels = 4;
