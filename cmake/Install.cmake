@@ -51,7 +51,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tovanel developers <tovanel@example.invalid
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The linked libraries come from the binaries. What the program finds at run time is named
 # here: its data, and the libraries it opens at first use (sound, speech, barcodes), which no
-# binary names; tests/tools/CheckPackageDepends.cmake holds this list to the sources.
+# binary names; tests/tools/CheckPackageDepends.cmake holds this list to their sonames, which the
+# build reads from the libraries it found (cmake/LibrarySoname.cmake).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n, libfluidsynth3, libsndfile1, libasound2, libmecab2, libespeak-ng1, libzint2.11")

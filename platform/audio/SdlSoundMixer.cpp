@@ -98,7 +98,7 @@ void SdlSoundMixer::openDevice(int bufferFrames)
     // cards is no error to the user. The audio library loads the same sound library when it
     // probes for it, so the handler set here is the one it gets; the library is let go again
     // when nothing else uses it.
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    void* alsa = dlopen(TVN_ASOUND_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (alsa) {
         using SetHandler = decltype(&snd_lib_error_set_handler);
         if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))

@@ -5,16 +5,12 @@
 namespace platform {
 namespace {
 
-// The ABI versions the headers describe.
-constexpr const char* kFluidSynthName = "libfluidsynth.so.3";
-constexpr const char* kSndFileName = "libsndfile.so.1";
+// The sonames of the libraries the build found beside the headers (platform/audio/CMakeLists.txt).
+constexpr const char* kFluidSynthName = TVN_FLUIDSYNTH_SONAME;
+constexpr const char* kSndFileName = TVN_SNDFILE_SONAME;
 
-const FluidSynthLibrary* loadFluidSynth()
+bool bindFluidSynth(const LoadedLibrary& lib, FluidSynthLibrary& f)
 {
-    static const LoadedLibrary lib(kFluidSynthName);
-    static FluidSynthLibrary f{};
-    if (!lib.loaded())
-        return nullptr;
     const bool all = TVN_BIND(lib, f, fluid_set_log_function) && TVN_BIND(lib, f, new_fluid_settings) &&
                      TVN_BIND(lib, f, delete_fluid_settings) && TVN_BIND(lib, f, fluid_settings_setnum) &&
                      TVN_BIND(lib, f, fluid_settings_setint) && TVN_BIND(lib, f, fluid_settings_setstr) &&
@@ -28,31 +24,30 @@ const FluidSynthLibrary* loadFluidSynth()
                      TVN_BIND(lib, f, fluid_player_get_current_tick);
     // Found among the synthesiser's own dependencies, when it was built with OpenMP.
     TVN_BIND(lib, f, omp_set_num_threads);
-    return all ? &f : nullptr;
+    return all;
 }
 
-const SndFileLibrary* loadSndFile()
+bool bindSndFile(const LoadedLibrary& lib, SndFileLibrary& f)
 {
-    static const LoadedLibrary lib(kSndFileName);
-    static SndFileLibrary f{};
-    if (!lib.loaded())
-        return nullptr;
-    const bool all = TVN_BIND(lib, f, sf_open) && TVN_BIND(lib, f, sf_close) && TVN_BIND(lib, f, sf_readf_short) &&
-                     TVN_BIND(lib, f, sf_readf_float) && TVN_BIND(lib, f, sf_error);
-    return all ? &f : nullptr;
+    return TVN_BIND(lib, f, sf_open) && TVN_BIND(lib, f, sf_close) && TVN_BIND(lib, f, sf_readf_short) &&
+           TVN_BIND(lib, f, sf_readf_float) && TVN_BIND(lib, f, sf_error);
 }
 
 } // namespace
 
 const FluidSynthLibrary* fluidSynthLibrary()
 {
-    static const FluidSynthLibrary* f = loadFluidSynth();
+    static const LoadedLibrary lib(kFluidSynthName);
+    static FluidSynthLibrary table{};
+    static const FluidSynthLibrary* f = bindTable(lib, table, bindFluidSynth);
     return f;
 }
 
 const SndFileLibrary* sndFileLibrary()
 {
-    static const SndFileLibrary* f = loadSndFile();
+    static const LoadedLibrary lib(kSndFileName);
+    static SndFileLibrary table{};
+    static const SndFileLibrary* f = bindTable(lib, table, bindSndFile);
     return f;
 }
 

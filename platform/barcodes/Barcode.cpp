@@ -19,13 +19,12 @@ struct ZintLibrary {
 
 const ZintLibrary* zintLibrary()
 {
-    static const ZintLibrary* loaded = []() -> const ZintLibrary* {
-        static const LoadedLibrary lib("libzint.so.2.11"); // the ABI version the header describes
-        static ZintLibrary f{};
-        const bool all = TVN_BIND(lib, f, ZBarcode_Create) && TVN_BIND(lib, f, ZBarcode_Delete)
-                         && TVN_BIND(lib, f, ZBarcode_Encode);
-        return all ? &f : nullptr;
-    }();
+    // The soname of the library the build found beside the header (platform/barcodes/CMakeLists.txt).
+    static const LoadedLibrary lib(TVN_ZINT_SONAME);
+    static ZintLibrary table{};
+    static const ZintLibrary* loaded = bindTable(lib, table, [](const LoadedLibrary& l, ZintLibrary& f) {
+        return TVN_BIND(l, f, ZBarcode_Create) && TVN_BIND(l, f, ZBarcode_Delete) && TVN_BIND(l, f, ZBarcode_Encode);
+    });
     return loaded;
 }
 

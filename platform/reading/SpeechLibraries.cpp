@@ -8,9 +8,9 @@
 namespace platform {
 namespace {
 
-// The ABI versions the headers describe, in the folder the build found them in.
-const std::string kMecabFile = std::string(TVN_MECAB_LIBRARY_DIR) + "/libmecab.so.2";
-const std::string kEspeakFile = std::string(TVN_ESPEAK_LIBRARY_DIR) + "/libespeak-ng.so.1";
+// The sonames of the libraries the build found beside the headers (platform/reading/CMakeLists.txt).
+const std::string kMecabFile = TVN_MECAB_SONAME;
+const std::string kEspeakFile = TVN_ESPEAK_SONAME;
 
 const MecabLibrary* loadMecab()
 {
@@ -37,9 +37,9 @@ const EspeakLibrary* loadEspeak()
 
 } // namespace
 
-bool mecabLibraryPresent() { return findsOrdinaryFile(kMecabFile); }
+bool mecabLibraryPresent() { return LoadedLibrary::installed(kMecabFile.c_str()); }
 
-bool espeakLibraryPresent() { return findsOrdinaryFile(kEspeakFile); }
+bool espeakLibraryPresent() { return LoadedLibrary::installed(kEspeakFile.c_str()); }
 
 const MecabLibrary* mecabLibrary()
 {

@@ -1,7 +1,8 @@
-# Every library the program opens at run time by its file name, found in the sources' string
-# literals, must come from a package the Debian package depends on: the package's own
-# dependencies are read from the binaries, which do not name these.
-#   cmake -DSOURCES=<source dir> -DCPACK_CONFIG=<build>/CPackConfig.cmake -P CheckPackageDepends.cmake
+# Every library the program opens at run time by its soname, those the build read from the
+# libraries it found (OPENED, comma-separated: cmake/LibrarySoname.cmake) and any named in the
+# sources' string literals, must come from a package the Debian package depends on: the
+# package's own dependencies are read from the binaries, which do not name these.
+#   cmake -DSOURCES=<source dir> -DOPENED=<sonames> -DCPACK_CONFIG=<build>/CPackConfig.cmake -P CheckPackageDepends.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CPACK_CONFIG}")
 string(REGEX REPLACE "[ \t\n]*\\([^)]*\\)" "" depends "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
@@ -10,7 +11,7 @@ list(TRANSFORM depends STRIP)
 
 file(GLOB_RECURSE sources "${SOURCES}/platform/*.cpp" "${SOURCES}/platform/*.h" "${SOURCES}/sound/*.cpp"
      "${SOURCES}/reslib/*.cpp")
-set(names)
+string(REPLACE "," ";" names "${OPENED}")
 foreach(source IN LISTS sources)
   file(STRINGS "${source}" lines REGEX "\"[^\"]*lib[A-Za-z0-9_+-]+\\.so\\.[0-9.]+\"")
   foreach(line IN LISTS lines)
@@ -23,7 +24,7 @@ foreach(source IN LISTS sources)
 endforeach()
 list(REMOVE_DUPLICATES names)
 if(NOT names)
-  message(FATAL_ERROR "no library opened by name was found in ${SOURCES}: the pattern no longer matches the sources")
+  message(FATAL_ERROR "no library opened by name was given nor found in ${SOURCES}: the pattern no longer matches the sources")
 endif()
 
 set(missing)
