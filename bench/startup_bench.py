@@ -1,7 +1,7 @@
 """Start-up of the real program in a private X server, side by side with a bare two-window Qt
 program built the same way: the time from exec to both windows mapped (the ratio of the
 medians, runs taken in turn), and, two seconds after, the CPU the start-up spent, the resident
-memory and the threads. Exits non-zero when a figure passes its guard.
+memory and the threads. Exits non-zero when a figure is over its goal or guard.
 
 The ratio and the memory are guards, not goals: a quiet machine measures 2.0-2.2 times the bare
 program and about 44 MB, which the first sound's budget and the board's behaviour leave no room
