@@ -1,7 +1,11 @@
 #include "platform/FileLookup.h"
 
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 namespace platform {
 
@@ -23,15 +27,27 @@ std::optional<std::string> readOrdinaryFile(const std::string& path, std::size_t
 {
     if (!findsOrdinaryFile(path))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    int fd = -1;
+    try {
+        fd = openRegularFile(path); // the file may have changed since the lookup
+    } catch (const AppError&) {
         return std::nullopt;
-    std::string bytes(maxBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > maxBytes)
+    }
+    std::string bytes;
+    char buf[16 * 1024];
+    bool failed = false;
+    while (bytes.size() <= maxBytes) {
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        bytes.append(buf, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (failed || bytes.size() > maxBytes)
         return std::nullopt;
     return bytes;
 }

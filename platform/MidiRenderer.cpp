@@ -1,5 +1,7 @@
 #include "platform/MidiRenderer.h"
 
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
 #include "platform/FileLookup.h"
 #include "platform/SoundLibraries.h"
 
@@ -9,7 +11,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -30,16 +31,15 @@ void noLog(int, const char*, void*) {}
 
 std::optional<std::vector<char>> readMidiFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    try {
+        bytes = readFileHead(path, kMaxFileBytes + 1); // never waits on a pipe or device
+    } catch (const AppError&) {
         return std::nullopt;
-    std::vector<char> data;
-    std::array<char, 4096> buf{};
-    while (in.read(buf.data(), buf.size()) || in.gcount() > 0) {
-        data.insert(data.end(), buf.begin(), buf.begin() + in.gcount());
-        if (data.size() > kMaxFileBytes)
-            return std::nullopt;
     }
+    if (bytes.size() > kMaxFileBytes)
+        return std::nullopt;
+    std::vector<char> data(bytes.begin(), bytes.end());
     // The synthesiser takes any file as a sequence (a text file "plays" silence): insist on the
     // standard header.
     static constexpr char kHeader[4] = {'M', 'T', 'h', 'd'};

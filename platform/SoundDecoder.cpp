@@ -1,5 +1,7 @@
 #include "platform/SoundDecoder.h"
 
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
 #include "platform/SoundLibraries.h"
 
 #include <SDL2/SDL_audio.h>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -18,6 +21,10 @@ constexpr int kMaxSourceRate = 384000;
 // Bounds what a resampled file holds in memory before conversion, whatever its rate and channels.
 constexpr std::size_t kMaxSourceSamples = std::size_t{1} << 26;
 constexpr sf_count_t kChunkFrames = 4096;
+
+struct FdCloser {
+    void operator()(const int* fd) const { ::close(*fd); }
+};
 
 struct SndFileCloser {
     const SndFileLibrary* lib;
@@ -117,8 +124,16 @@ std::optional<SoundClip> decodeSoundFile(const std::string& path)
     if (!lib)
         return std::nullopt;
     try {
+        int fd = -1;
+        try {
+            fd = openRegularFile(path); // a pipe or device is no sound file, and is never waited on
+        } catch (const AppError&) {
+            return std::nullopt;
+        }
+        // The descriptor is ours to close (after the library's handle, declared after it).
+        const std::unique_ptr<int, FdCloser> fdOwner(&fd);
         SF_INFO info{};
-        std::unique_ptr<SNDFILE, SndFileCloser> file(lib->sf_open(path.c_str(), SFM_READ, &info), SndFileCloser{lib});
+        std::unique_ptr<SNDFILE, SndFileCloser> file(lib->sf_open_fd(fd, SFM_READ, &info, SF_FALSE), SndFileCloser{lib});
         if (!file)
             return std::nullopt;
         if (info.channels < 1 || info.channels > kMaxSourceChannels || info.samplerate < 1 ||

@@ -37,7 +37,7 @@ const SndFileLibrary* loadSndFile()
     static SndFileLibrary f{};
     if (!lib.loaded())
         return nullptr;
-    const bool all = TVN_BIND(lib, f, sf_open) && TVN_BIND(lib, f, sf_close) && TVN_BIND(lib, f, sf_readf_short) &&
+    const bool all = TVN_BIND(lib, f, sf_open_fd) && TVN_BIND(lib, f, sf_close) && TVN_BIND(lib, f, sf_readf_short) &&
                      TVN_BIND(lib, f, sf_readf_float) && TVN_BIND(lib, f, sf_error);
     return all ? &f : nullptr;
 }

@@ -34,7 +34,7 @@ struct FluidSynthLibrary {
 };
 
 struct SndFileLibrary {
-    decltype(&::sf_open) sf_open;
+    decltype(&::sf_open_fd) sf_open_fd;
     decltype(&::sf_close) sf_close;
     decltype(&::sf_readf_short) sf_readf_short;
     decltype(&::sf_readf_float) sf_readf_float;

@@ -1,5 +1,7 @@
 #include "reslib/TicketPlugin.h"
 
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
 #include "platform/ShiftJis.h"
 #include "platform/Utf8.h"
 
@@ -7,7 +9,6 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <span>
 #include <tuple>
@@ -684,22 +685,14 @@ PluginRead parseTicketPlugin(std::string_view bytes)
 
 PluginRead loadTicketPlugin(const std::string& path)
 {
-    std::error_code ec;
-    const std::filesystem::path p(path);
-    if (path.empty() || !std::filesystem::is_regular_file(p, ec)) {
+    std::string bytes;
+    try {
+        bytes = platform::readFileHead(path, kMaxPluginBytes + 1);
+    } catch (const platform::AppError& e) {
         PluginRead r;
-        r.error = "not a file";
+        r.error = e.number() == platform::err::DeviceIO ? "the file cannot be read" : "not a file";
         return r;
     }
-    std::ifstream in(p, std::ios::binary);
-    std::string bytes(kMaxPluginBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        PluginRead r;
-        r.error = "the file cannot be read";
-        return r;
-    }
-    bytes.resize(static_cast<size_t>(in.gcount()));
     return parseTicketPlugin(bytes);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,6 +61,18 @@ TEST(SoundDecoder, DecodesMp3)
     ASSERT_TRUE(clip);
     EXPECT_NEAR(static_cast<double>(clip->frames()), 22050.0, 1152.0);
     EXPECT_GT(peak(*clip, 0, clip->frames()), 4000);
+}
+
+TEST(SoundDecoder, APipeOrADeviceIsNoSoundAndIsNeverWaitedOn)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.wav").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.file("pipe.mid").c_str(), 0600), 0);
+    EXPECT_FALSE(decodeSoundFile(dir.file("pipe.wav")));
+    EXPECT_FALSE(decodeSoundFile("/dev/zero"));
+    MidiRenderer midi;
+    EXPECT_FALSE(midi.start(dir.file("pipe.mid")));
+    EXPECT_FALSE(midi.start("/dev/zero"));
 }
 
 TEST(MidiRenderer, RendersTheSequenceToItsEndThenTheReleaseUpToSilence)

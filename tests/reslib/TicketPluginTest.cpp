@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sstream>
 
 using namespace std::string_literals;
@@ -282,6 +283,10 @@ TEST(TicketPlugin, AFileOfExactly1MbLoadsAndOneByteMoreDoesNot)
     EXPECT_FALSE(reslib::loadTicketPlugin(dir.file("missing.4SP")).plugin);
     EXPECT_FALSE(reslib::loadTicketPlugin(dir.path()).plugin);
     EXPECT_FALSE(reslib::loadTicketPlugin("").plugin);
+    // A pipe is refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(dir.file("pipe.4SP").c_str(), 0600), 0);
+    EXPECT_EQ(reslib::loadTicketPlugin(dir.file("pipe.4SP")).error, "not a file");
+    EXPECT_EQ(reslib::loadTicketPlugin("/dev/zero").error, "not a file");
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using testing_support::FakeServices;
 using testing_support::ScopedEnv;
@@ -236,11 +237,19 @@ TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
         EXPECT_EQ(app->ctl().HScroll1[0]->value(), 1) << c.what;
     }
 
-    fakes.messages.shown.clear();
-    fs::remove(beside);
-    fs::create_directory(beside); // a folder in the file's place cannot be read
-    auto app = started();
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{"エラー Code:75\r\n内容:パス名が無効です。"});
+    // A folder, a named pipe or a link to a device in the file's place cannot be read; the
+    // start-up never waits on one.
+    const auto folder = [&] { fs::create_directory(beside); };
+    const auto pipe = [&] { ASSERT_EQ(::mkfifo(beside.c_str(), 0600), 0); };
+    const auto device = [&] { fs::create_symlink("/dev/zero", beside); };
+    for (const std::function<void()>& make : {std::function<void()>(folder), std::function<void()>(pipe),
+                                              std::function<void()>(device)}) {
+        fakes.messages.shown.clear();
+        fs::remove(beside);
+        make();
+        auto app = started();
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{"エラー Code:75\r\n内容:パス名が無効です。"});
+    }
 }
 
 TEST_F(SettingsFile, AStoredFixedDateIsShownAsTextNeverAsMarkup)
