@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -21,6 +22,12 @@ bool findsOrdinaryFile(const std::string& path)
     if (name.empty() || name.front() == '.')
         return false;
     return fs::is_regular_file(p, ec) && !ec;
+}
+
+bool holdsNonRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 std::optional<std::string> readOrdinaryFile(const std::string& path, std::size_t maxBytes)

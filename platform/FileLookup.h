@@ -12,6 +12,10 @@ namespace platform {
 /// be looked up (one holding a NUL, say).
 bool findsOrdinaryFile(const std::string& path);
 
+/// Whether something other than a regular file (links followed) is at path: a folder, a pipe, a
+/// device. A reader that opens files by name itself asks this first, as opening a pipe waits.
+bool holdsNonRegularFile(const std::string& path);
+
 /// The whole content of an ordinary file (as findsOrdinaryFile finds one) of at most maxBytes;
 /// nullopt when there is no such file, it cannot be read or it is larger.
 std::optional<std::string> readOrdinaryFile(const std::string& path, std::size_t maxBytes);
