@@ -315,6 +315,8 @@ TEST_F(SettingsFile, AFailedSaveKeepsThePreviousFileAndShutDownGoesOn)
     const Case cases[] = {
         {"the disk fills midway", &fullDisk, false, "エラー Code:61\r\n内容:ディスクの空き容量が不足しています。"},
         {"a folder where the file should be", nullptr, true, "エラー Code:75\r\n内容:パス名が無効です。"},
+        // Read-only even to the administrator, who runs these tests.
+        {"a read-only file", nullptr, false, "エラー Code:75\r\n内容:パス名が無効です。"},
     };
     for (const Case& c : cases) {
         fs::remove_all(beside);
@@ -323,6 +325,9 @@ TEST_F(SettingsFile, AFailedSaveKeepsThePreviousFileAndShutDownGoesOn)
             fs::create_directory(beside);
         else
             dir.write("bin/TVN-30.in4", previous);
+        const bool readOnly = std::string(c.what) == "a read-only file";
+        if (readOnly)
+            ::chmod(beside.c_str(), 0444);
         fakes.messages.shown.clear();
         fakes.messages.answers = {platform::MsgAnswer::Yes};
         {
@@ -335,6 +340,9 @@ TEST_F(SettingsFile, AFailedSaveKeepsThePreviousFileAndShutDownGoesOn)
             EXPECT_TRUE(fs::is_directory(beside)) << c.what;
         } else {
             EXPECT_EQ(platform::readFileHead(beside, 100), previous) << c.what;
+        }
+        if (readOnly) {
+            EXPECT_EQ(fs::status(beside).permissions(), fs::perms(0444)) << c.what;
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("bin")), fs::directory_iterator()), 1) << c.what;
     }
