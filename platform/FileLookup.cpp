@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -22,6 +23,43 @@ bool findsOrdinaryFile(const std::string& path)
     if (name.empty() || name.front() == '.')
         return false;
     return fs::is_regular_file(p, ec) && !ec;
+}
+
+namespace {
+
+bool sameFoldingCase(const std::string& a, const std::string& b)
+{
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+} // namespace
+
+std::string findFoldingCase(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    struct stat st {};
+    if (path.empty() || path.find('\0') != std::string::npos || ::lstat(path.c_str(), &st) == 0)
+        return path;
+    const fs::path p(path);
+    const std::string name = p.filename().string();
+    if (name.empty())
+        return path;
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec), end;
+    std::optional<std::string> found;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (!sameFoldingCase(entry, name))
+            continue;
+        if (found)
+            return path; // two such files: which one was meant cannot be told
+        found = entry;
+    }
+    if (!found)
+        return path;
+    return p.has_parent_path() ? (p.parent_path() / *found).string() : *found;
 }
 
 bool holdsNonRegularFile(const std::string& path)
