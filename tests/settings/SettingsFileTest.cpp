@@ -16,6 +16,7 @@
 #include "settings/mdlIniIoEx.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -210,6 +212,46 @@ TEST_F(SettingsFile, EverySettingComesBackAfterARestart)
         EXPECT_EQ(app->option().Combo4[3]->isEnabled(), far);
         EXPECT_EQ(app->option().Frame6[1]->isVisibleTo(app->option().Frame4), far);
     }
+}
+
+// Paths Shift-JIS cannot hold come back exactly after a restart, while the settings file keeps
+// its layout; the page shows the chosen plug-in's properties again.
+TEST_F(SettingsFile, PathsShiftJisCannotHoldComeBackExactly)
+{
+    const std::string folder = dir.file("Müller〜券");
+    fs::create_directory(folder);
+    const std::string plugin = folder + "/券.4SP";
+    fs::copy_file(testing_support::sourcePath("samples/plugins/plain.4SP"), plugin);
+    const std::string sound = folder + "/ché.wav";
+    std::string bytes;
+    {
+        auto app = started();
+        frmOption& o = app->option();
+        o.Text2[0]->setText(QString::fromStdString(folder));
+        o.txtSelectSound[7]->setText(QString::fromStdString(sound));
+        o.chkUseSeiriPrev->setChecked(true);
+        o.txtSeiriPlgDir->setText(QString::fromStdString(plugin));
+        bytes = saved(*app);
+    }
+    // The settings file is laid out as ever: its texts are the Shift-JIS forms.
+    const SettingsData d = decodeSettings(bytes);
+    EXPECT_EQ(bytes, encodeSettings(d));
+    EXPECT_EQ(d.Option.Seiriken.PluginPath, dir.file("M?ller～券/券.4SP"));
+
+    auto app = started();
+    frmOption& o = app->option();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(o.Text2[0]->text().toStdString(), folder);
+    EXPECT_EQ(o.txtSelectSound[7]->text().toStdString(), sound);
+    EXPECT_EQ(o.txtSeiriPlgDir->text().toStdString(), plugin);
+    EXPECT_EQ(o.List1->count(), 6) << "the plug-in loads again";
+
+    // Once every path fits the settings file again, the side file goes.
+    o.Text2[0]->setText("/fares");
+    o.txtSelectSound[7]->setText("");
+    o.txtSeiriPlgDir->setText("");
+    saved(*app);
+    EXPECT_FALSE(fs::exists(dir.file("bin/TVN-30-paths.txt")));
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
