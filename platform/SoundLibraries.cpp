@@ -8,6 +8,7 @@ namespace {
 // The ABI versions the headers describe.
 constexpr const char* kFluidSynthName = "libfluidsynth.so.3";
 constexpr const char* kSndFileName = "libsndfile.so.1";
+constexpr const char* kMpg123Name = "libmpg123.so.0";
 
 const FluidSynthLibrary* loadFluidSynth()
 {
@@ -42,6 +43,21 @@ const SndFileLibrary* loadSndFile()
     return all ? &f : nullptr;
 }
 
+const Mpg123Library* loadMpg123()
+{
+    static const LoadedLibrary lib(kMpg123Name);
+    static Mpg123Library f{};
+    if (!lib.loaded())
+        return nullptr;
+    const bool all = TVN_BIND(lib, f, mpg123_init) && TVN_BIND(lib, f, mpg123_new) && TVN_BIND(lib, f, mpg123_delete) &&
+                     TVN_BIND(lib, f, mpg123_param) && TVN_BIND(lib, f, mpg123_format_none) &&
+                     TVN_BIND(lib, f, mpg123_format) && TVN_BIND(lib, f, mpg123_open_fd) &&
+                     TVN_BIND(lib, f, mpg123_getformat) && TVN_BIND(lib, f, mpg123_read) && TVN_BIND(lib, f, mpg123_close);
+    if (!all || f.mpg123_init() != MPG123_OK)
+        return nullptr;
+    return &f;
+}
+
 } // namespace
 
 const FluidSynthLibrary* fluidSynthLibrary()
@@ -53,6 +69,12 @@ const FluidSynthLibrary* fluidSynthLibrary()
 const SndFileLibrary* sndFileLibrary()
 {
     static const SndFileLibrary* f = loadSndFile();
+    return f;
+}
+
+const Mpg123Library* mpg123Library()
+{
+    static const Mpg123Library* f = loadMpg123();
     return f;
 }
 
