@@ -157,10 +157,11 @@ void replaceFileAtomically(const std::string& named, std::string_view bytes)
     if (named.empty() || named.find('\0') != std::string::npos || fs::path(named).filename().empty())
         throw AppError(err::BadFileName);
     const std::string path = followLinks(named);
-    // A rename needs only the folder's permission: a file its user may not write is refused here.
+    // A rename needs only the folder's permission: a file its user may not write is refused
+    // here, and so is a pipe or a device (a link to /dev/null must not cost the system it).
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        (!modeAllowsWriting(st) || calls().access(path.c_str(), W_OK) != 0))
+    if (::stat(path.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || !modeAllowsWriting(st) || calls().access(path.c_str(), W_OK) != 0))
         throw AppError(err::PathFileAccess);
     TempFile tmp(path);
     if (::fchmod(tmp.fd(), newFileMode(path)) != 0)

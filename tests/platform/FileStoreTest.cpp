@@ -155,6 +155,19 @@ TEST(FileStore, AReadOnlyFileIsLeftAsItIs)
     EXPECT_EQ(contents(path), "new");
 }
 
+// A link to a device or a pipe in the file's place is refused: the device stays a device.
+TEST(FileStore, APipeOrADeviceIsNeverReplaced)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.in4").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir.file("null.in4"));
+    for (const char* name : {"pipe.in4", "null.in4"})
+        EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(dir.file(name), "new"); }), err::PathFileAccess) << name;
+    EXPECT_TRUE(fs::is_fifo(dir.file("pipe.in4")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(entries(dir.path()), 2u);
+}
+
 TEST(FileStore, AFailedReplaceLeavesTheOldFileAsItWas)
 {
     struct Case { const char* what; size_t writeLimit; int writeErrno, fsyncErrno, renameErrno; int error; };
