@@ -51,8 +51,9 @@ std::string findFoldingCase(const std::string& path)
     std::optional<std::string> found;
     for (; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (!sameFoldingCase(entry, name))
-            continue;
+        std::error_code kind;
+        if (!sameFoldingCase(entry, name) || it->is_directory(kind))
+            continue; // a folder is no file of that name
         if (found)
             return path; // two such files: which one was meant cannot be told
         found = entry;

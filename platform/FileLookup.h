@@ -14,8 +14,9 @@ bool findsOrdinaryFile(const std::string& path);
 
 /// The path a data file named by its program is read from. Names written on another system
 /// may differ in case ("12Tp.csv" for "12tp.csv"): when nothing is at path itself, the one
-/// entry of its folder whose name matches without regard to the case of ASCII letters is
-/// taken; with none, or more than one, path itself is given back (so it is missing).
+/// entry of its folder (not a folder itself) whose name matches without regard to the case of
+/// ASCII letters is taken; with none, or more than one, path itself is given back (so it is
+/// missing).
 std::string findFoldingCase(const std::string& path);
 
 /// Whether something other than a regular file (links followed) is at path: a folder, a pipe, a
