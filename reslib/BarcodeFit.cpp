@@ -57,14 +57,14 @@ std::vector<PluginWarning> barcodeWarnings(const TicketPlugin& plg)
         const std::optional<BarcodeFit> fit = fitBarcode(it, *data);
         const std::string shown = "\"" + *data + "\"";
         if (!fit) {
-            warnings.push_back({it.line, "the barcode cannot encode its data at the largest values of its fields (" +
-                                             shown + "), so it is left out of such tickets"});
+            warnings.push_back({it.line, "the barcode cannot encode its data at the largest values of its fields ("
+                                             + shown + "), so it is left out of such tickets"});
         } else if (fit->unit < 1) {
             const size_t needed = fit->modules.size() + 2 * static_cast<size_t>(kBarcodeQuietModules);
-            warnings.push_back({it.line, "the barcode does not fit its box at the largest values of its fields (" +
-                                             shown + "): it needs " + std::to_string(needed) +
-                                             " pixels with its quiet zones, the box is " + std::to_string(it.width) +
-                                             " wide, so it is left out of such tickets"});
+            warnings.push_back({it.line, "the barcode does not fit its box at the largest values of its fields ("
+                                             + shown + "): it needs " + std::to_string(needed)
+                                             + " pixels with its quiet zones, the box is " + std::to_string(it.width)
+                                             + " wide, so it is left out of such tickets"});
         }
     }
     return warnings;

@@ -14,10 +14,10 @@ std::string plugin(const std::string& symbology, const std::string& data, int wi
                    int lastStop = 99)
 {
     return "TVN-TICKET 1\n[ticket]\nwidth = 1024\nheight = 50\n[prints]\ndate = no\ntime = no\nroute = no\nstop = no\n"
-           "barcodes = yes\n[barcodes]\ncount = 1\nroute_scheme = serial\nhighest_route = " +
-           std::to_string(highestRoute) + "\nfirst_stop = 1\nlast_stop = " + std::to_string(lastStop) +
-           "\n[item]\nkind = barcode\nx = 0\ny = 0\nwidth = " + std::to_string(width) +
-           "\nheight = 40\nsymbology = " + symbology + "\ndata = " + data + "\n";
+           "barcodes = yes\n[barcodes]\ncount = 1\nroute_scheme = serial\nhighest_route = "
+           + std::to_string(highestRoute) + "\nfirst_stop = 1\nlast_stop = " + std::to_string(lastStop)
+           + "\n[item]\nkind = barcode\nx = 0\ny = 0\nwidth = " + std::to_string(width)
+           + "\nheight = 40\nsymbology = " + symbology + "\ndata = " + data + "\n";
 }
 
 std::vector<reslib::PluginWarning> warningsOf(const std::string& text)
@@ -39,7 +39,11 @@ std::string repeated(const std::string& s, int n)
 
 TEST(BarcodeFit, WarnsOfEveryBarcodeThatDoesNotFitAtTheLargestValues)
 {
-    struct Case { const char* what; std::string text; bool warned; };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool warned;
+    };
     const Case cases[] = {
         {"ITF of four digits in a wide box", plugin("itf", "{ticket:2}{stopno:2}", 200), false},
         // 10 digits of 9 modules, 4 for the start and 5 for the stop, 20 of quiet zone: 119 pixels.

@@ -1,7 +1,7 @@
 // Texts that Shift-JIS cannot hold, kept beside the settings file and put back only where the
 // settings file still holds their Shift-JIS form.
-#include "platform/ShiftJis.h"
 #include "settings/ExactTexts.h"
+#include "platform/ShiftJis.h"
 #include "settings/SettingsCodec.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,17 @@ SettingsData throughTheSettingsFile(const SettingsData& d) { return decodeSettin
 
 TEST(ExactTexts, OnlyTextsShiftJisCannotHoldAreKeptAndTheyComeBackExactly)
 {
-    struct Case { const char* text; bool kept; };
+    struct Case {
+        const char* text;
+        bool kept;
+    };
     const Case cases[] = {
         {"/home/運転士/運賃データ", true},
         {"/plug/整理券.4SP", true},
         {"", true},
-        {"/home/Müller/券.4SP", false},  // no Shift-JIS form: '?'
-        {"/data/〜券/a.wav", false},      // a wave dash reads back as a full-width tilde
-        {"/data/～券/a.wav", true},       // the full-width tilde itself is kept
+        {"/home/Müller/券.4SP", false}, // no Shift-JIS form: '?'
+        {"/data/〜券/a.wav", false},    // a wave dash reads back as a full-width tilde
+        {"/data/～券/a.wav", true},     // the full-width tilde itself is kept
         {"/data/😀/a.wav", false},
         {"/odd\nname\\with\rbreaks/ü", false},
     };
