@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <stdexcept>
@@ -120,6 +121,24 @@ void writeWavDeclaring(const std::string& path, uint32_t rate, std::size_t frame
     for (std::size_t i = 0; i < frames * 2; ++i)
         le(f, static_cast<uint16_t>(value), 2);
     writeText(path, f);
+}
+
+void writeSilentWav(const std::string& path, double seconds)
+{
+    const auto frames = static_cast<std::size_t>(seconds * 44100.0);
+    writeWavDeclaring(path, 44100, 0);
+    // The header of a file with no frames, given the length of the frames that follow.
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    const auto dataBytes = static_cast<uint32_t>(frames * 4);
+    const auto put = [&](std::streamoff at, uint32_t v) {
+        f.seekp(at);
+        for (int i = 0; i < 4; ++i)
+            f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    put(4, 36 + dataBytes);
+    put(40, dataBytes);
+    f.close();
+    std::filesystem::resize_file(path, 44 + static_cast<std::uintmax_t>(dataBytes));
 }
 
 void writeText(const std::string& path, const std::string& text)

@@ -28,6 +28,9 @@ void writeMidi(const std::string& path, double seconds, uint32_t tempo = 500000,
 /// A 16-bit stereo wave file written byte by byte, declaring any rate (one that the sound-file
 /// library would refuse to write, too): frames at a constant level.
 void writeWavDeclaring(const std::string& path, uint32_t rate, std::size_t frames, int16_t value = 1000);
+/// A 16-bit stereo 44.1 kHz wave file of silence lasting seconds, its data left sparse on the
+/// disk: a long file that costs neither memory nor time to make.
+void writeSilentWav(const std::string& path, double seconds);
 /// Any bytes.
 void writeText(const std::string& path, const std::string& text);
 
