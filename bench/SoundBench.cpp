@@ -2,7 +2,9 @@
 // synchronous play of a 0.5 s sound returns within 50 ms of the sound's own length, for wave,
 // MP3 and MIDI files alike, and for a MIDI file of five minutes (the first MIDI play, which loads
 // the soundfont, is not timed). Runs on the audio library's silent driver, whose callback keeps real
-// time like a device. The program exits non-zero when the worst play misses a budget.
+// time like a device. A wave file of ten minutes plays with little more memory than a short one
+// (16 MB at most: it is decoded as it plays). The program exits non-zero when the worst play
+// misses a budget.
 #include "bench/BudgetReport.h"
 #include "platform/runtime/Override.h"
 #include "platform/runtime/Services.h"
@@ -17,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -24,6 +28,8 @@ namespace {
 constexpr double kFirstSampleBudget = 0.025;
 constexpr double kSyncSlackBudget = 0.050;
 constexpr double kSoundLength = 0.5;
+constexpr double kLongFileMemoryBudgetMb = 16.0;
+double g_worstLongFileMb = 0;
 
 // Worst figure seen per benchmark and file kind.
 constexpr int kKinds = 4;
@@ -41,6 +47,7 @@ struct Setup {
         testing_support::writeTone(dir.file("half.mp3"), 0.5);
         testing_support::writeMidi(dir.file("half.mid"), 0.5);
         testing_support::writeMidi(dir.file("long.mid"), 300.0);
+        testing_support::writeSilentWav(dir.file("ten-minutes.wav"), 600.0);
         sound = std::make_unique<platform::ScopedSoundMixer>();
         mdlSndAPI::PlaySoundFile(dir.file("half.mid"), "S4", true, 0);
         mdlSndAPI::CloseAllSounds();
@@ -112,6 +119,39 @@ BENCHMARK_CAPTURE(BM_SyncPlayOfHalfSecond, wav, 0)->UseManualTime()->Unit(benchm
 BENCHMARK_CAPTURE(BM_SyncPlayOfHalfSecond, mp3, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK_CAPTURE(BM_SyncPlayOfHalfSecond, mid, 2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
+// The resident memory now, in MB.
+double residentMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void BM_MemoryOfATenMinuteWav(benchmark::State& state)
+{
+    Setup& s = setup();
+    const std::string path = s.dir.file("ten-minutes.wav");
+    double worst = 0;
+    for (auto _ : state) {
+        mdlSndAPI::CloseAllSounds();
+        const double before = residentMb();
+        mdlSndAPI::PlaySoundFile(path, "S1", false, 0);
+        double grown = 0;
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            grown = std::max(grown, residentMb() - before);
+        }
+        worst = std::max(worst, grown);
+    }
+    state.counters["worst_growth_mb"] = worst;
+    g_worstLongFileMb = std::max(g_worstLongFileMb, worst);
+    mdlSndAPI::CloseAllSounds();
+}
+BENCHMARK(BM_MemoryOfATenMinuteWav)->Unit(benchmark::kMillisecond)->Iterations(4);
+
 void BM_MixerStart(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -136,5 +176,7 @@ int main(int argc, char** argv)
                      "synchronous %s off its length by %.1f ms (budget %.0f ms)", fileFor(kind),
                      g_worstSyncOff[kind] * 1000, kSyncSlackBudget * 1000);
     }
+    report.check(g_worstLongFileMb > kLongFileMemoryBudgetMb, "a ten-minute wave file took %.1f MB to play (budget %.0f MB)",
+                 g_worstLongFileMb, kLongFileMemoryBudgetMb);
     return report.exitCode();
 }

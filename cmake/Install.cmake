@@ -55,6 +55,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # build reads from the libraries it found (cmake/LibrarySoname.cmake).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n, libfluidsynth3, libsndfile1, libasound2, libmecab2, libespeak-ng1, libzint2.11")
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n, libfluidsynth3, libsndfile1, libmpg123-0, libasound2, libmecab2, libespeak-ng1, libzint2.11")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -1,6 +1,7 @@
 #include "reslib/TicketDrawing.h"
 
 #include "platform/barcodes/Barcode.h"
+#include "reslib/BarcodeFit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -55,37 +56,26 @@ void drawText(QPainter& p, const TicketItem& it, const std::string& text)
     p.restore();
 }
 
-platform::BarcodeType barcodeType(Symbology s)
-{
-    switch (s) {
-    case Symbology::Nw7: return platform::BarcodeType::Codabar;
-    case Symbology::Itf: return platform::BarcodeType::Interleaved2of5;
-    case Symbology::Code128: break;
-    }
-    return platform::BarcodeType::Code128;
-}
-
 // Bars in whole pixels, the widest module that fits the box with its quiet zones, centred.
 void drawBarcode(QPainter& p, const TicketItem& it, const TicketValues& v, const TicketPlugin& plg)
 {
     const auto data = barcodeData(it, v, plg);
     if (!data)
         return;
-    const auto modules = platform::encodeBarcode(barcodeType(it.symbology), *data);
-    if (!modules)
+    const auto fit = fitBarcode(it, *data);
+    if (!fit || fit->unit < 1)
         return;
-    const int count = static_cast<int>(modules->size());
-    const int unit = it.width / (count + 2 * kBarcodeQuietModules);
-    if (unit < 1)
-        return;
+    const std::vector<bool>& modules = fit->modules;
+    const int unit = fit->unit;
+    const int count = static_cast<int>(modules.size());
     int x = it.x + (it.width - unit * count) / 2;
     const QColor ink = colourOf(it.color);
-    for (size_t i = 0; i < modules->size();) {
+    for (size_t i = 0; i < modules.size();) {
         size_t run = 1;
-        while (i + run < modules->size() && (*modules)[i + run] == (*modules)[i])
+        while (i + run < modules.size() && modules[i + run] == modules[i])
             ++run;
         const int w = unit * static_cast<int>(run);
-        if ((*modules)[i])
+        if (modules[i])
             p.fillRect(x, it.y, w, it.height, ink);
         x += w;
         i += run;

@@ -6,9 +6,6 @@ class QPainter;
 
 namespace reslib {
 
-/// Quiet zone on either side of a barcode, in modules.
-inline constexpr int kBarcodeQuietModules = 10;
-
 /// Draws the ticket of `plg` with the values `v` at the painter's origin: paper, items in file
 /// order, border. A barcode that cannot be encoded or does not fit its box is left out.
 void drawTicket(QPainter& p, const TicketPlugin& plg, const TicketValues& v);

@@ -1,5 +1,7 @@
 #include "reslib/TicketPlugin.h"
 
+#include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "platform/text/ShiftJis.h"
 #include "platform/text/Utf8.h"
 
@@ -7,7 +9,6 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <span>
 #include <tuple>
@@ -27,8 +28,24 @@ constexpr size_t kMaxValueBytes = 256;
 
 // The file's text as UTF-8: UTF-8 (a byte-order mark is dropped) when its bytes are UTF-8,
 // else Shift-JIS, which must decode without a single bad byte.
+// UTF-16: a byte-order mark, or the zero bytes that every other byte of ASCII text is.
+bool looksLikeUtf16(std::string_view bytes)
+{
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
+        return true;
+    const std::string_view head = bytes.substr(0, 64);
+    size_t zeros[2] = {0, 0};
+    for (size_t i = 0; i < head.size(); ++i)
+        if (head[i] == '\0')
+            ++zeros[i % 2];
+    const size_t pairs = head.size() / 2;
+    return pairs >= 4 && (zeros[0] + zeros[1]) * 2 >= pairs && (zeros[0] == 0 || zeros[1] == 0);
+}
+
 std::string decodeText(std::string_view bytes)
 {
+    if (looksLikeUtf16(bytes))
+        fail(0, "the file is UTF-16 text: save it as UTF-8 or Shift-JIS");
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     if (platform::isUtf8(bytes))
@@ -164,10 +181,13 @@ public:
         const char* first = e->value.data();
         const char* last = first + e->value.size();
         const auto [end, ec] = std::from_chars(first, last, v);
+        const std::string range = "'" + e->key + "' must lie between " + std::to_string(lo) + " and " + std::to_string(hi);
+        if (ec == std::errc::result_out_of_range && end == last)
+            fail(e->line, range); // a whole number, but far too large (or small)
         if (ec != std::errc() || end != last || e->value.empty())
             fail(e->line, "'" + e->key + "' must be a whole number");
         if (v < lo || v > hi)
-            fail(e->line, "'" + e->key + "' must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
+            fail(e->line, range);
         return v;
     }
 
@@ -337,6 +357,7 @@ TicketItem readItem(Section& s, const TicketPlugin& plg)
 {
     Keys k(s);
     TicketItem it;
+    it.line = s.line;
     it.kind = k.choice<ItemKind>("kind", {{"text", ItemKind::Text},
                                           {"number", ItemKind::Number},
                                           {"date", ItemKind::Date},
@@ -463,7 +484,7 @@ public:
         if (t.empty() || t.front() == ';' || t.front() == '#')
             return;
         if (t.front() == '[') {
-            header(t, n);
+            header(t, n, cur);
             return;
         }
         const size_t eq = t.find('=');
@@ -480,14 +501,21 @@ public:
     Sections take() { return std::move(out_); }
 
 private:
-    void header(std::string_view t, int n)
+    void header(std::string_view t, int n, const Section* cur)
     {
         if (t.back() != ']')
             fail(n, "a section header must end with ]");
         const std::string name(trim(t.substr(1, t.size() - 2)));
         static const std::array<std::string_view, 6> known{"ticket", "prints", "barcodes", "companies", "comment", "item"};
-        if (std::find(known.begin(), known.end(), name) == known.end())
-            fail(n, "[" + name + "] is not a known section");
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            // Most often a heading meant as words of the section it stands in.
+            std::string reason = "[" + name + "] is not a known section: a line that begins with [ opens a section";
+            if (cur != nullptr && cur->name == "comment")
+                reason += ", so no line of [comment] may begin with [";
+            else if (cur != nullptr)
+                reason += " and ends [" + cur->name + "]; write a remark as ; " + name;
+            fail(n, reason);
+        }
         if (name != "item" && out_.find(name) != nullptr)
             fail(n, "[" + name + "] is given twice");
         if (name == "item" && items_++ == kMaxItems)
@@ -526,6 +554,8 @@ Sections readSections(std::string_view text)
         std::string_view l = text.substr(start, end - start);
         if (!l.empty() && l.back() == '\r')
             l.remove_suffix(1);
+        if (l.find('\r') != std::string_view::npos)
+            fail(n + 1, "a line ends with CR alone: lines must end with LF or CR LF");
         if (++n == 1)
             checkFirstLine(l);
         else
@@ -684,22 +714,14 @@ PluginRead parseTicketPlugin(std::string_view bytes)
 
 PluginRead loadTicketPlugin(const std::string& path)
 {
-    std::error_code ec;
-    const std::filesystem::path p(path);
-    if (path.empty() || !std::filesystem::is_regular_file(p, ec)) {
+    std::string bytes;
+    try {
+        bytes = platform::readFileHead(path, kMaxPluginBytes + 1);
+    } catch (const platform::AppError& e) {
         PluginRead r;
-        r.error = "not a file";
+        r.error = e.number() == platform::err::DeviceIO ? "the file cannot be read" : "not a file";
         return r;
     }
-    std::ifstream in(p, std::ios::binary);
-    std::string bytes(kMaxPluginBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        PluginRead r;
-        r.error = "the file cannot be read";
-        return r;
-    }
-    bytes.resize(static_cast<size_t>(in.gcount()));
     return parseTicketPlugin(bytes);
 }
 

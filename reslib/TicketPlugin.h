@@ -41,6 +41,7 @@ enum class LineStyle { Solid, Dashed };
 /// A placed item. Colours are 0xRRGGBB.
 struct TicketItem {
     ItemKind kind = ItemKind::Text;
+    int line = 0; ///< the line of its [item] header, for the checker's messages
     int x = 0, y = 0, width = 0, height = 0;
     uint32_t color = 0x000000;
     // Texts.

@@ -6,6 +6,7 @@
 #include "platform/runtime/AppError.h"
 #include "platform/qt/Controls.h"
 #include "platform/runtime/Clock.h"
+#include "platform/files/FileLookup.h"
 #include "platform/runtime/Services.h"
 #include "route/DataIo.h"
 #include "route/RouteEntry.h"
@@ -50,7 +51,7 @@ void frmCtl::Command1_Click(int index)
     try {
         // The announcements are replaced before the fare file is even looked at.
         mdlQ_Tape::LoadTape(app_, tapeFolder, fileName);
-        const FareLoad load = fares.LoadFareFile(fareFolder + fileName + ".hy3");
+        const FareLoad load = fares.LoadFareFile(platform::findFoldingCase(fareFolder + fileName + ".hy3"));
         if (!load.loaded) {
             showRouteMessage(load.refusal);
             return;

@@ -7,6 +7,7 @@
 #include "platform/files/FileStore.h"
 #include "platform/runtime/Services.h"
 #include "route/frmCtl.h"
+#include "settings/ExactTexts.h"
 #include "settings/SettingsCodec.h"
 #include "settings/SettingsPlace.h"
 #include "settings/frmOption.h"
@@ -106,6 +107,11 @@ void LoadSettings(AppWindows& app)
     // The whole file first: a file that cannot be read pushes nothing.
     if (!reported([&] { Records() = decodeSettings(bytes); }))
         return;
+    try {
+        restoreExactTexts(Records(), platform::readFileHead(exactTextsFile(path), kMaxFileBytes));
+    } catch (const AppError&) {
+        // None beside it (or none that can be read): the settings file's texts are all there is.
+    }
 
     const SettingsData& d = Records();
     reported([&] {
@@ -135,6 +141,14 @@ void SaveSettings(AppWindows& app)
             throw AppError(err::PathNotFound);
         platform::makeFolders(std::filesystem::path(path).parent_path().string());
         platform::replaceFileAtomically(path, bytes);
+        const std::string side = exactTextsFile(path);
+        const std::string exact = encodeExactTexts(d);
+        if (!exact.empty()) {
+            platform::replaceFileAtomically(side, exact);
+        } else {
+            std::error_code ec;
+            std::filesystem::remove(side, ec); // nothing left that the settings file cannot hold
+        }
     });
 }
 

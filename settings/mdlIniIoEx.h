@@ -23,7 +23,8 @@ reslib::CustColorBlock& CustColors();
 void LoadSettings(AppWindows& app);
 
 /// Collects the digit formats and every window's settings and writes them; the previous file
-/// stays as it was when the write fails, which shows the error box.
+/// stays as it was when the write fails, which shows the error box. Texts that Shift-JIS
+/// cannot hold are kept exactly in a side file beside it, which the load reads back.
 void SaveSettings(AppWindows& app);
 
 } // namespace mdlIniIoEx

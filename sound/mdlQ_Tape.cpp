@@ -86,9 +86,9 @@ void LoadTape(AppWindows& app, const std::string& folder, const std::string& rou
     frmCtl& ctl = app.ctl();
     try {
         if (engine)
-            engine->loadUserReadings(folder + "yomi.csv");
+            engine->loadUserReadings(platform::findFoldingCase(folder + "yomi.csv"));
         const std::optional<std::string> bytes =
-            platform::readOrdinaryFile(folder + route + "tp.csv", kMaxTapeFileBytes);
+            platform::readOrdinaryFile(platform::findFoldingCase(folder + route + "tp.csv"), kMaxTapeFileBytes);
         if (bytes && loadTapeText(platform::textOfUserFile(*bytes), tape) == 0) {
             if (speechAvailable)
                 for (QWidget* w : {static_cast<QWidget*>(ctl.grpQ_Tape), static_cast<QWidget*>(ctl.cmdTapeNext),

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-GrowingClip::GrowingClip(std::size_t maxFrames)
+GrowingClip::GrowingClip(std::size_t maxFrames, std::size_t window)
     : maxFrames_(maxFrames),
+      window_(window),
       blocks_(std::make_unique<std::unique_ptr<int16_t[]>[]>((maxFrames + kBlockFrames - 1) / kBlockFrames))
 {
 }
@@ -28,14 +29,38 @@ bool GrowingClip::append(int16_t left, int16_t right)
     const std::size_t offset = written_ % kBlockFrames;
     std::unique_ptr<int16_t[]>& block = blocks_[written_ / kBlockFrames];
     if (offset == 0) {
-        block.reset(new (std::nothrow) int16_t[kBlockFrames * kMixChannels]);
-        if (!block)
-            return false;
+        if (spare_) {
+            block = std::move(spare_);
+        } else {
+            block.reset(new (std::nothrow) int16_t[kBlockFrames * kMixChannels]);
+            if (!block)
+                return false;
+            ++heldBlocks_;
+        }
     }
     block[offset * kMixChannels] = left;
     block[offset * kMixChannels + 1] = right;
     ++written_;
     return true;
+}
+
+bool GrowingClip::hasRoom()
+{
+    if (!windowed())
+        return true;
+    // The reader reads from its place on, which it has told: every block wholly before that
+    // place is no longer touched.
+    const std::size_t reader = std::min(consumed_.load(std::memory_order_acquire), written_);
+    for (; firstHeld_ < reader / kBlockFrames; ++firstHeld_) {
+        std::unique_ptr<int16_t[]>& passed = blocks_[firstHeld_];
+        if (!spare_)
+            spare_ = std::move(passed);
+        else if (passed) {
+            passed.reset();
+            --heldBlocks_;
+        }
+    }
+    return written_ >= maxFrames_ || written_ - reader < window_;
 }
 
 void GrowingClip::finish()

@@ -1,5 +1,7 @@
 #include "platform/audio/MidiRenderer.h"
 
+#include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "platform/files/FileLookup.h"
 #include "platform/audio/SoundLibraries.h"
 
@@ -8,8 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -28,22 +30,104 @@ constexpr double kGain = 0.6;                    // the synthesiser's default is
 
 void noLog(int, const char*, void*) {}
 
+// Reads the bytes of a standard MIDI file; every read past the end gives zeros and marks it.
+class MidiBytes {
+public:
+    explicit MidiBytes(const std::vector<char>& d) : d_(d) {}
+    bool at(std::size_t i) const { return i < d_.size(); }
+    unsigned byte(std::size_t i) const { return at(i) ? static_cast<unsigned char>(d_[i]) : 0; }
+    std::uint32_t be(std::size_t i, int n) const
+    {
+        std::uint32_t v = 0;
+        for (int k = 0; k < n; ++k)
+            v = v << 8 | byte(i + static_cast<std::size_t>(k));
+        return v;
+    }
+    std::uint32_t varLen(std::size_t& i) const
+    {
+        std::uint32_t v = 0;
+        for (int k = 0; k < 4 && at(i); ++k) {
+            const unsigned b = byte(i++);
+            v = v << 7 | (b & 0x7F);
+            if ((b & 0x80) == 0)
+                break;
+        }
+        return v;
+    }
+    std::size_t size() const { return d_.size(); }
+
+private:
+    const std::vector<char>& d_;
+};
+
+// Whether the sequence's clock moves on. A division of 0 ticks, or a tempo of 0 microseconds a
+// beat, holds the player at its first tick for ever: such a file "plays" silence up to the
+// longest clip, so it counts as one that cannot be read.
+bool clockAdvances(const std::vector<char>& data)
+{
+    const MidiBytes d(data);
+    const std::uint32_t division = d.be(12, 2);
+    // Ticks a beat, or (top bit set) frames a second and ticks a frame.
+    if ((division & 0x7FFF) == 0 || ((division & 0x8000) != 0 && (division & 0xFF) == 0))
+        return false;
+    std::size_t chunk = 8 + static_cast<std::size_t>(d.be(4, 4));
+    while (d.at(chunk + 7)) {
+        const std::size_t length = d.be(chunk + 4, 4);
+        const std::size_t start = chunk + 8;
+        const std::size_t end = std::min(d.size(), start + length);
+        if (d.be(chunk, 4) == 0x4D54726B) { // "MTrk"
+            unsigned status = 0;
+            for (std::size_t i = start; i < end;) {
+                d.varLen(i); // the event's delta time
+                const unsigned b = d.byte(i);
+                if (b == 0xFF) {
+                    const unsigned type = d.byte(i + 1);
+                    i += 2;
+                    const std::size_t n = d.varLen(i);
+                    if (type == 0x51 && n >= 3 && d.be(i, 3) == 0)
+                        return false;
+                    i += n;
+                    status = 0;
+                } else if (b == 0xF0 || b == 0xF7) {
+                    ++i;
+                    i += d.varLen(i);
+                    status = 0;
+                } else {
+                    if (b & 0x80) {
+                        status = b;
+                        ++i;
+                    } else if (status == 0) {
+                        break; // data without a status: the rest of the track is no sequence
+                    }
+                    const unsigned kind = status & 0xF0;
+                    i += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+                }
+            }
+        }
+        if (length > d.size())
+            break;
+        chunk = start + length;
+    }
+    return true;
+}
+
 std::optional<std::vector<char>> readMidiFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    try {
+        bytes = readFileHead(path, kMaxFileBytes + 1); // never waits on a pipe or device
+    } catch (const AppError&) {
         return std::nullopt;
-    std::vector<char> data;
-    std::array<char, 4096> buf{};
-    while (in.read(buf.data(), buf.size()) || in.gcount() > 0) {
-        data.insert(data.end(), buf.begin(), buf.begin() + in.gcount());
-        if (data.size() > kMaxFileBytes)
-            return std::nullopt;
     }
+    if (bytes.size() > kMaxFileBytes)
+        return std::nullopt;
+    std::vector<char> data(bytes.begin(), bytes.end());
     // The synthesiser takes any file as a sequence (a text file "plays" silence): insist on the
     // standard header.
     static constexpr char kHeader[4] = {'M', 'T', 'h', 'd'};
     if (data.size() < 14 || !std::equal(std::begin(kHeader), std::end(kHeader), data.begin()))
+        return std::nullopt;
+    if (!clockAdvances(data))
         return std::nullopt;
     return data;
 }

@@ -75,8 +75,8 @@ SdlSoundMixer::~SdlSoundMixer()
         deviceReady(); // waits for the opening thread
 
     for (Channel& ch : channels_)
-        if (ch.midi)
-            ch.midi->cancel();
+        if (ch.sound)
+            ch.sound->cancel();
     if (device_ != 0) {
         {
             std::lock_guard<std::mutex> lk(m_);
@@ -170,10 +170,7 @@ const SdlSoundMixer::Channel* SdlSoundMixer::find(const std::string& alias) cons
     return const_cast<SdlSoundMixer*>(this)->find(alias);
 }
 
-std::size_t SdlSoundMixer::soundEnd(const Channel& ch)
-{
-    return ch.clip ? ch.clip->endFrame : ch.midi->endFrame();
-}
+std::size_t SdlSoundMixer::soundEnd(const Channel& ch) { return ch.sound->endFrame(); }
 
 bool SdlSoundMixer::sounding(const Channel& ch) { return ch.running && ch.pos < soundEnd(ch); }
 
@@ -183,6 +180,13 @@ bool SdlSoundMixer::anythingToMix() const
            (voice_ && !voice_->finished());
 }
 
+std::shared_ptr<GrowingClip> SdlSoundMixer::startSound(const std::string& path, SoundKind kind)
+{
+    // A file comes back as soon as its first frames are there, and goes on decoding (or
+    // rendering) while it plays.
+    return kind == SoundKind::Sequencer ? midi_.start(path) : files_.start(path);
+}
+
 bool SdlSoundMixer::open(const std::string& alias, const std::string& path, SoundKind kind)
 {
     if (!deviceReady() || alias.empty() || find(alias))
@@ -190,24 +194,15 @@ bool SdlSoundMixer::open(const std::string& alias, const std::string& path, Soun
     const auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& ch) { return ch.alias.empty(); });
     if (free == channels_.end())
         return false;
-    // Decoding runs outside the lock: the other channels play on meanwhile. A MIDI file comes
-    // back as soon as its first frames are rendered, and goes on rendering while it plays.
-    std::unique_ptr<SoundClip> decoded;
-    std::shared_ptr<GrowingClip> rendered;
-    if (kind == SoundKind::Sequencer) {
-        rendered = midi_.start(path);
-        if (!rendered)
-            return false;
-    } else {
-        std::optional<SoundClip> clip = decodeSoundFile(path);
-        if (!clip)
-            return false;
-        decoded = std::make_unique<SoundClip>(std::move(*clip));
-    }
+    // Decoding starts outside the lock: the other channels play on meanwhile.
+    std::shared_ptr<GrowingClip> sound = startSound(path, kind);
+    if (!sound)
+        return false;
     std::lock_guard<std::mutex> lk(m_);
     free->alias = alias;
-    free->clip = std::move(decoded);
-    free->midi = std::move(rendered);
+    free->sound = std::move(sound);
+    free->path = path;
+    free->kind = kind;
     free->pos = 0;
     free->running = false;
     free->generation = ++generations_;
@@ -219,12 +214,31 @@ void SdlSoundMixer::play(const std::string& alias, bool wait)
     Channel* ch = find(alias);
     if (!ch)
         return;
+    bool again = false;
     {
         std::lock_guard<std::mutex> lk(m_);
+        // A file decoded in pieces has let its start go once it played: it is opened anew.
+        again = ch->sound->windowed() && ch->pos > 0;
+        ch->running = false;
+    }
+    std::shared_ptr<GrowingClip> fresh = again ? startSound(ch->path, ch->kind) : nullptr;
+    std::shared_ptr<GrowingClip> released;
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        if (again) {
+            released = std::move(ch->sound);
+            if (!fresh) { // the file went meanwhile: the channel stays open and silent
+                fresh = std::make_shared<GrowingClip>(0);
+                fresh->finish();
+            }
+            ch->sound = std::move(fresh);
+        }
         ch->pos = 0;
-        ch->running = ch->clip ? ch->clip->frames() > 0 : !(ch->midi->done() && ch->midi->ready() == 0);
+        ch->running = !(ch->sound->done() && ch->sound->ready() == 0);
         ch->generation = ++generations_;
     }
+    if (released)
+        released->cancel();
     wake();
     if (wait)
         waitForEnd(alias);
@@ -290,20 +304,17 @@ void SdlSoundMixer::close(const std::string& alias)
     Channel* ch = find(alias);
     if (!ch)
         return;
-    std::unique_ptr<SoundClip> releasedClip;
-    std::shared_ptr<GrowingClip> releasedMidi;
+    std::shared_ptr<GrowingClip> released;
     {
         std::lock_guard<std::mutex> lk(m_);
-        releasedClip = std::move(ch->clip);
-        releasedMidi = std::move(ch->midi);
+        released = std::move(ch->sound);
         ch->alias.clear();
         ch->running = false;
         ch->pos = 0;
         ch->generation = ++generations_;
     }
-    // Freed here, outside the lock; a render still going ends at its next piece.
-    if (releasedMidi)
-        releasedMidi->cancel();
+    // Freed here, outside the lock; a decoding or render still going ends at its next piece.
+    released->cancel();
 }
 
 bool SdlSoundMixer::isPlaying(const std::string& alias) const
@@ -408,16 +419,11 @@ void SdlSoundMixer::mix(int16_t* out, std::size_t frames)
 
 void SdlSoundMixer::mixChannel(Channel& ch, std::size_t frames)
 {
+    GrowingClip& sound = *ch.sound;
     for (std::size_t at = 0; at < frames;) {
+        // A decoding or render that lags behind leaves a gap; the channel goes on where it stopped.
         const int16_t* src = nullptr;
-        std::size_t n = 0;
-        if (ch.clip) {
-            n = std::min(frames - at, ch.clip->frames() - std::min(ch.pos, ch.clip->frames()));
-            src = ch.clip->samples.data() + ch.pos * kMixChannels;
-        } else {
-            // A render that lags behind leaves a gap; the channel goes on where it stopped.
-            n = ch.midi->read(ch.pos, frames - at, src);
-        }
+        const std::size_t n = sound.read(ch.pos, frames - at, src);
         if (n == 0)
             break;
         int* dst = sum_.data() + at * kMixChannels;
@@ -426,10 +432,11 @@ void SdlSoundMixer::mixChannel(Channel& ch, std::size_t frames)
         ch.pos += n;
         at += n;
     }
-    // Whether the render has ended is asked before how far it got, so that both agree.
-    const bool complete = !ch.midi || ch.midi->done();
-    const std::size_t held = ch.clip ? ch.clip->frames() : ch.midi->ready();
-    if (complete && ch.pos >= held)
+    if (sound.windowed())
+        sound.consumed(ch.pos);
+    // Whether the sound has ended is asked before how far it got, so that both agree.
+    const bool complete = sound.done();
+    if (complete && ch.pos >= sound.ready())
         ch.running = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The real sound mixer: one audio device, four channels and the voice output summed in the
-// device's callback, wave and MP3 files decoded by the sound-file library, MIDI files rendered
+// device's callback, wave and MP3 files decoded in pieces as they play, MIDI files rendered
 // ahead by the software synthesiser. The device can be opened on a thread of its own, so that a
 // caller waits for the audio system's probing only when it plays before that has ended; a
 // machine without a usable device gets a silent stand-in device, so the program runs the same,
@@ -9,6 +9,7 @@
 #include "platform/audio/MidiRenderer.h"
 #include "platform/runtime/Override.h"
 #include "platform/runtime/SoundClip.h"
+#include "platform/audio/SoundDecoder.h"
 #include "platform/runtime/SoundMixer.h"
 
 #include <array>
@@ -79,8 +80,9 @@ public:
 private:
     struct Channel {
         std::string alias;                   // empty: free
-        std::unique_ptr<SoundClip> clip;     // a decoded file
-        std::shared_ptr<GrowingClip> midi;   // or a MIDI file as far as it is rendered
+        std::shared_ptr<GrowingClip> sound;  // the file as far as it is decoded or rendered
+        std::string path;                    // to open again for a play from the start
+        SoundKind kind = SoundKind::Wave;
         std::size_t pos = 0;                 // next frame to mix
         bool running = false;                // being mixed
         std::uint64_t generation = 0;        // new at every open, play and close, unique to the mixer
@@ -101,6 +103,7 @@ private:
     void mix(int16_t* out, std::size_t frames);
     void mixChannel(Channel& ch, std::size_t frames);
     void waitForEnd(const std::string& alias);
+    std::shared_ptr<GrowingClip> startSound(const std::string& path, SoundKind kind);
     void wake();
 
     std::array<Channel, kChannels> channels_;
@@ -125,6 +128,7 @@ private:
     int periodMs_ = 1;                  // one callback's worth of sound
     std::string driver_;
     MidiRenderer midi_;
+    SoundFileDecoder files_;
     std::atomic<std::int64_t> audibleNs_{0};
 };
 

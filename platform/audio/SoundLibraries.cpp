@@ -8,6 +8,7 @@ namespace {
 // The sonames of the libraries the build found beside the headers (platform/audio/CMakeLists.txt).
 constexpr const char* kFluidSynthName = TVN_FLUIDSYNTH_SONAME;
 constexpr const char* kSndFileName = TVN_SNDFILE_SONAME;
+constexpr const char* kMpg123Name = TVN_MPG123_SONAME;
 
 bool bindFluidSynth(const LoadedLibrary& lib, FluidSynthLibrary& f)
 {
@@ -29,8 +30,17 @@ bool bindFluidSynth(const LoadedLibrary& lib, FluidSynthLibrary& f)
 
 bool bindSndFile(const LoadedLibrary& lib, SndFileLibrary& f)
 {
-    return TVN_BIND(lib, f, sf_open) && TVN_BIND(lib, f, sf_close) && TVN_BIND(lib, f, sf_readf_short) &&
+    return TVN_BIND(lib, f, sf_open_fd) && TVN_BIND(lib, f, sf_close) && TVN_BIND(lib, f, sf_readf_short) &&
            TVN_BIND(lib, f, sf_readf_float) && TVN_BIND(lib, f, sf_error);
+}
+
+bool bindMpg123(const LoadedLibrary& lib, Mpg123Library& f)
+{
+    return TVN_BIND(lib, f, mpg123_init) && TVN_BIND(lib, f, mpg123_new) && TVN_BIND(lib, f, mpg123_delete) &&
+           TVN_BIND(lib, f, mpg123_param) && TVN_BIND(lib, f, mpg123_format_none) &&
+           TVN_BIND(lib, f, mpg123_format) && TVN_BIND(lib, f, mpg123_open_fd) &&
+           TVN_BIND(lib, f, mpg123_getformat) && TVN_BIND(lib, f, mpg123_read) && TVN_BIND(lib, f, mpg123_close) &&
+           f.mpg123_init() == MPG123_OK;
 }
 
 } // namespace
@@ -48,6 +58,14 @@ const SndFileLibrary* sndFileLibrary()
     static const LoadedLibrary lib(kSndFileName);
     static SndFileLibrary table{};
     static const SndFileLibrary* f = bindTable(lib, table, bindSndFile);
+    return f;
+}
+
+const Mpg123Library* mpg123Library()
+{
+    static const LoadedLibrary lib(kMpg123Name);
+    static Mpg123Library table{};
+    static const Mpg123Library* f = bindTable(lib, table, bindMpg123);
     return f;
 }
 

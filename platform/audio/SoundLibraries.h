@@ -1,9 +1,10 @@
 #pragma once
-// The synthesiser and sound-file libraries, loaded when the first file is decoded instead of at
+// The synthesiser, sound-file and MP3 libraries, loaded when the first file is decoded instead of at
 // start-up: a run that plays no sound never maps them and the two dozen libraries they bring
 // (sound servers, codecs). Each table holds the functions this program calls, taken from the
 // library's own header, so that a call reads as in the library's documentation.
 #include <fluidsynth.h>
+#include <mpg123.h>
 #include <sndfile.h>
 
 namespace platform {
@@ -34,16 +35,31 @@ struct FluidSynthLibrary {
 };
 
 struct SndFileLibrary {
-    decltype(&::sf_open) sf_open;
+    decltype(&::sf_open_fd) sf_open_fd;
     decltype(&::sf_close) sf_close;
     decltype(&::sf_readf_short) sf_readf_short;
     decltype(&::sf_readf_float) sf_readf_float;
     decltype(&::sf_error) sf_error;
 };
 
+struct Mpg123Library {
+    decltype(&::mpg123_init) mpg123_init;
+    decltype(&::mpg123_new) mpg123_new;
+    decltype(&::mpg123_delete) mpg123_delete;
+    decltype(&::mpg123_param) mpg123_param;
+    decltype(&::mpg123_format_none) mpg123_format_none;
+    decltype(&::mpg123_format) mpg123_format;
+    decltype(&::mpg123_open_fd) mpg123_open_fd;
+    decltype(&::mpg123_getformat) mpg123_getformat;
+    decltype(&::mpg123_read) mpg123_read;
+    decltype(&::mpg123_close) mpg123_close;
+};
+
 /// The synthesiser, loaded at the first call; nullptr when it cannot be loaded.
 const FluidSynthLibrary* fluidSynthLibrary();
 /// The sound-file library, loaded at the first call; nullptr when it cannot be loaded.
 const SndFileLibrary* sndFileLibrary();
+/// The MP3 decoder, loaded (and initialised) at the first call; nullptr when it cannot be loaded.
+const Mpg123Library* mpg123Library();
 
 } // namespace platform

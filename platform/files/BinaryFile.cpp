@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -39,16 +41,28 @@ int writeErrorNumber(int errnoValue)
 
 namespace {
 
-std::FILE* openChecked(const std::string& path, const char* mode, bool forReading)
+void checkName(const std::string& path)
 {
     if (path.empty() || path.find('\0') != std::string::npos)
         throw AppError(err::BadFileName);
-    if (forReading) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            throw AppError(err::PathFileAccess);
+}
+
+std::FILE* openForReading(const std::string& path)
+{
+    const int fd = openRegularFile(path);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        throw AppError(e == ENOMEM ? err::OutOfMemory : err::PathFileAccess);
     }
-    std::FILE* f = std::fopen(path.c_str(), mode);
+    return f;
+}
+
+std::FILE* openForWriting(const std::string& path)
+{
+    checkName(path);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         throw AppError(openErrorNumber(errno, path));
     return f;
@@ -56,14 +70,34 @@ std::FILE* openChecked(const std::string& path, const char* mode, bool forReadin
 
 } // namespace
 
+int openRegularFile(const std::string& path)
+{
+    checkName(path);
+    // A device is not even opened (opening some has effects); the check after the open holds
+    // should the name change in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw AppError(err::PathFileAccess);
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw AppError(openErrorNumber(errno, path));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw AppError(err::PathFileAccess);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 void testOpenForReading(const std::string& path)
 {
-    std::fclose(openChecked(path, "rb", true));
+    ::close(openRegularFile(path));
 }
 
 std::string readFileHead(const std::string& path, size_t maxBytes)
 {
-    std::FILE* f = openChecked(path, "rb", true);
+    std::FILE* f = openForReading(path);
     std::string bytes;
     char buf[16 * 1024];
     while (bytes.size() < maxBytes) {
@@ -79,7 +113,7 @@ std::string readFileHead(const std::string& path, size_t maxBytes)
     return bytes;
 }
 
-BinaryReader::BinaryReader(const std::string& path) : f_(openChecked(path, "rb", true))
+BinaryReader::BinaryReader(const std::string& path) : f_(openForReading(path))
 {
     // Files are read in many small pieces: a larger buffer than the default saves most
     // of the system calls that the default one costs.
@@ -179,7 +213,7 @@ bool BinaryReader::readCountedBytes(std::string& bytes)
     return true;
 }
 
-BinaryWriter::BinaryWriter(const std::string& path) : f_(openChecked(path, "wb", false)) {}
+BinaryWriter::BinaryWriter(const std::string& path) : f_(openForWriting(path)) {}
 
 BinaryWriter::~BinaryWriter()
 {

@@ -12,7 +12,13 @@ namespace platform {
 /// Opens `path` for reading and closes it again; throws the open error (53, 76, 75, 52).
 void testOpenForReading(const std::string& path);
 
-/// The file's bytes, at most `maxBytes` of them from its start; throws the open error or 57.
+/// A descriptor open for reading on `path`, which must be a regular file (links followed): a
+/// folder, a pipe or a device is a file that cannot be read (75), and opening never waits on
+/// one. Throws the open error otherwise; the caller closes the descriptor.
+int openRegularFile(const std::string& path);
+
+/// The file's bytes, at most `maxBytes` of them from its start; throws the open error (as
+/// openRegularFile) or 57.
 std::string readFileHead(const std::string& path, size_t maxBytes);
 
 /// The bytes of a file held in memory, read by a BinaryReader; the caller keeps them alive.

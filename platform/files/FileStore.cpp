@@ -4,6 +4,7 @@
 #include "platform/files/BinaryFile.h"
 #include "platform/runtime/Services.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -103,6 +105,53 @@ private:
     bool committed_ = false;
 };
 
+// The file that path names once its links are followed, so that a save through a link reaches
+// the linked file instead of putting a plain file in the link's place. A missing end is the
+// file to make.
+std::string followLinks(const std::string& path)
+{
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        std::error_code ec;
+        fs::path target = fs::read_symlink(p, ec);
+        if (ec)
+            throw AppError(err::PathFileAccess);
+        if (target.is_relative())
+            target = fs::path(p).parent_path() / target;
+        p = target.string();
+    }
+    throw AppError(err::PathFileAccess); // links that go round in a circle
+}
+
+bool inGroup(gid_t gid)
+{
+    if (gid == ::getegid())
+        return true;
+    const int n = ::getgroups(0, nullptr);
+    if (n <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<size_t>(n));
+    const int got = ::getgroups(n, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// Whether the file's mode lets this user change it. The administrator may write any file, but a
+// file that no one may write was made read-only on purpose, and is kept as it is.
+bool modeAllowsWriting(const struct stat& st)
+{
+    const uid_t uid = ::geteuid();
+    if (uid == 0)
+        return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    if (uid == st.st_uid)
+        return (st.st_mode & S_IWUSR) != 0;
+    if (inGroup(st.st_gid))
+        return (st.st_mode & S_IWGRP) != 0;
+    return (st.st_mode & S_IWOTH) != 0;
+}
+
 void syncFolder(const std::string& target)
 {
     // Makes the rename itself durable; a folder that cannot be opened is no failure of the save.
@@ -117,10 +166,17 @@ void syncFolder(const std::string& target)
 
 } // namespace
 
-void replaceFileAtomically(const std::string& path, std::string_view bytes)
+void replaceFileAtomically(const std::string& named, std::string_view bytes)
 {
-    if (path.empty() || path.find('\0') != std::string::npos || fs::path(path).filename().empty())
+    if (named.empty() || named.find('\0') != std::string::npos || fs::path(named).filename().empty())
         throw AppError(err::BadFileName);
+    const std::string path = followLinks(named);
+    // A rename needs only the folder's permission: a file its user may not write is refused
+    // here, and so is a pipe or a device (a link to /dev/null must not cost the system it).
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || !modeAllowsWriting(st) || calls().access(path.c_str(), W_OK) != 0))
+        throw AppError(err::PathFileAccess);
     TempFile tmp(path);
     if (::fchmod(tmp.fd(), newFileMode(path)) != 0)
         throw AppError(err::PathFileAccess);

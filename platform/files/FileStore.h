@@ -10,7 +10,9 @@ namespace platform {
 /// Replaces the file at `path` by `bytes`: they go to a new file in the same folder, which is
 /// flushed to the disk and then renamed over `path`. On any failure the file at `path` is left
 /// exactly as it was and the new file is removed. A new file gets the old one's permissions,
-/// or the usual ones for a new file.
+/// or the usual ones for a new file. A link is followed: the file it leads to is replaced, in
+/// its own folder, and the link stays. A file whose mode does not let this user write it (even
+/// the administrator, when no one may), a folder, a pipe or a device is left as it is (75).
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 /// Whether new files can be made in `folder`.

@@ -3,6 +3,7 @@
 #include "platform/pictures/PictureLoader.h"
 
 #include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "platform/pictures/QtPicture.h"
 #include "platform/runtime/Services.h"
 
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <new>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -48,9 +50,13 @@ int readerErrorNumber(QImageReader::ImageReaderError e)
 Picture loadWithQt(const std::string& path)
 {
     checkFile(path);
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened here, so that a pipe or device in the file's place is refused and never waited on.
+    const int fd = openRegularFile(path);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw AppError(err::PathFileAccess);
+    }
     return readPicture(file);
 }
 

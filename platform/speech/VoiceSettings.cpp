@@ -1,5 +1,7 @@
 #include "platform/speech/VoiceSettings.h"
 
+#include "platform/files/FileLookup.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -21,7 +23,8 @@ int intValue(const QSettings& ini, const char* key, int fallback)
 
 VoiceParams loadVoiceParams(const std::string& path)
 {
-    if (path.empty())
+    // The settings reader opens the file itself: a pipe in its place would hold it for ever.
+    if (path.empty() || holdsNonRegularFile(path))
         return {};
     const QSettings ini(QString::fromStdString(path), QSettings::IniFormat);
     VoiceParams p;
@@ -40,7 +43,7 @@ VoiceParams loadVoiceParams(const std::string& path)
 
 bool saveVoiceParams(const std::string& path, const VoiceParams& params)
 {
-    if (path.empty())
+    if (path.empty() || holdsNonRegularFile(path))
         return false;
     const QString file = QString::fromStdString(path);
     QDir().mkpath(QFileInfo(file).absolutePath());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sstream>
 
 using namespace std::string_literals;
@@ -200,6 +201,44 @@ TEST(TicketPlugin, RefusesABrokenFileAsAWholeAndSaysWhere)
     }
 }
 
+// The checker shows the reason: it must name the fault the writer made, not a later symptom.
+TEST(TicketPlugin, TheReasonNamesTheRealFault)
+{
+    std::string utf16;
+    for (char c : kValid) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    std::string crOnly = kValid;
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    struct Case { const char* what; std::string text; int line; std::string reason; };
+    const Case cases[] = {
+        {"CR-only line ends", crOnly, 1, "a line ends with CR alone: lines must end with LF or CR LF"},
+        {"a CR alone after the first line", replaced(kValid, "[prints]\n", "[prints]\r"), 5,
+         "a line ends with CR alone: lines must end with LF or CR LF"},
+        {"UTF-16 with its byte-order mark", "\xFF\xFE" + utf16, 0, "the file is UTF-16 text: save it as UTF-8 or Shift-JIS"},
+        {"UTF-16 without it", utf16, 0, "the file is UTF-16 text: save it as UTF-8 or Shift-JIS"},
+        {"a number beyond 32 bits", replaced(kValid, "width = 100", "width = 99999999999"), 3,
+         "'width' must lie between 1 and 1024"},
+        {"a number far below", replaced(kValid, "width = 100", "width = -99999999999"), 3,
+         "'width' must lie between 1 and 1024"},
+        {"a heading in a section", replaced(kValid, "[prints]\n", "[prints]\n[注意]\n"), 6,
+         "[注意] is not a known section: a line that begins with [ opens a section and ends [prints]; "
+         "write a remark as ; 注意"},
+        {"a heading in the note", kValid + "[comment]\n注意書き\n[注意]\n", 13,
+         "[注意] is not a known section: a line that begins with [ opens a section, so no line of [comment] may "
+         "begin with ["},
+        {"a heading before any section", replaced(kValid, "[ticket]\n", "[注意]\n[ticket]\n"), 2,
+         "[注意] is not a known section: a line that begins with [ opens a section"},
+    };
+    for (const Case& c : cases) {
+        const auto r = parseTicketPlugin(c.text);
+        EXPECT_FALSE(r.plugin) << c.what;
+        EXPECT_EQ(r.line, c.line) << c.what;
+        EXPECT_EQ(r.error, c.reason) << c.what;
+    }
+}
+
 TEST(TicketPlugin, ReadsWhatAPersonWrites)
 {
     // Byte-order mark, CR LF, remarks, blank lines, tabs and blanks around keys and values.
@@ -282,6 +321,10 @@ TEST(TicketPlugin, AFileOfExactly1MbLoadsAndOneByteMoreDoesNot)
     EXPECT_FALSE(reslib::loadTicketPlugin(dir.file("missing.4SP")).plugin);
     EXPECT_FALSE(reslib::loadTicketPlugin(dir.path()).plugin);
     EXPECT_FALSE(reslib::loadTicketPlugin("").plugin);
+    // A pipe is refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(dir.file("pipe.4SP").c_str(), 0600), 0);
+    EXPECT_EQ(reslib::loadTicketPlugin(dir.file("pipe.4SP")).error, "not a file");
+    EXPECT_EQ(reslib::loadTicketPlugin("/dev/zero").error, "not a file");
 }
 
 } // namespace

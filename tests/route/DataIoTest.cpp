@@ -4,6 +4,7 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::AppError;
 using testing_support::TempDir;
@@ -125,12 +126,15 @@ TEST(DataIo, OpenAndReadErrors)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.file("9.hy3"));
+    ASSERT_EQ(::mkfifo(dir.file("8.hy3").c_str(), 0600), 0);
     const std::string full = fareFileBytes(route(3));
     struct Case { std::string path; int error; };
     const Case cases[] = {
         {dir.file("missing.hy3"), err::FileNotFound},
         {dir.file("no-such-folder/1.hy3"), err::PathNotFound},
         {dir.file("9.hy3"), err::PathFileAccess},                        // a folder in its place
+        {dir.file("8.hy3"), err::PathFileAccess},                        // a pipe, never waited on
+        {"/dev/zero", err::PathFileAccess},                              // a device, which never ends
         {dir.write("a.hy3", "\x02"), err::InputPastEnd},                 // ends inside its count
         {dir.write("b.hy3", full.substr(0, full.size() - 1)), err::InputPastEnd}, // last record short
         {dir.write("c.hy3", le16(3) + le16(5000) + "abc"), err::InputPastEnd},    // name runs past the end

@@ -72,6 +72,15 @@ TEST_F(RouteSetting, ListsGiveRouteSectionAndFile)
     EXPECT_EQ(app.data().CurrentRow, 3);
 }
 
+TEST_F(RouteSetting, TheFareFileIsFoundWhateverTheCaseOfItsName)
+{
+    writeFareFile(dir.file("12.HY3"), rows(10));
+    selectDigits(routeLists(), "   12");
+    ctl().Command1[0]->click();
+    EXPECT_TRUE(fakes.messages.shown.empty()) << lastMessage();
+    EXPECT_EQ(app.data().RowCount, 10);
+}
+
 TEST_F(RouteSetting, NothingSelectedLooksFor0Hy3AtSection1)
 {
     writeFareFile(dir.file("0.hy3"), rows(3));

@@ -16,6 +16,7 @@
 #include "settings/mdlIniIoEx.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using testing_support::FakeServices;
 using testing_support::ScopedEnv;
@@ -211,6 +214,46 @@ TEST_F(SettingsFile, EverySettingComesBackAfterARestart)
     }
 }
 
+// Paths Shift-JIS cannot hold come back exactly after a restart, while the settings file keeps
+// its layout; the page shows the chosen plug-in's properties again.
+TEST_F(SettingsFile, PathsShiftJisCannotHoldComeBackExactly)
+{
+    const std::string folder = dir.file("Müller〜券");
+    fs::create_directory(folder);
+    const std::string plugin = folder + "/券.4SP";
+    fs::copy_file(testing_support::sourcePath("samples/plugins/plain.4SP"), plugin);
+    const std::string sound = folder + "/ché.wav";
+    std::string bytes;
+    {
+        auto app = started();
+        frmOption& o = app->option();
+        o.Text2[0]->setText(QString::fromStdString(folder));
+        o.txtSelectSound[7]->setText(QString::fromStdString(sound));
+        o.chkUseSeiriPrev->setChecked(true);
+        o.txtSeiriPlgDir->setText(QString::fromStdString(plugin));
+        bytes = saved(*app);
+    }
+    // The settings file is laid out as ever: its texts are the Shift-JIS forms.
+    const SettingsData d = decodeSettings(bytes);
+    EXPECT_EQ(bytes, encodeSettings(d));
+    EXPECT_EQ(d.Option.Seiriken.PluginPath, dir.file("M?ller～券/券.4SP"));
+
+    auto app = started();
+    frmOption& o = app->option();
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(o.Text2[0]->text().toStdString(), folder);
+    EXPECT_EQ(o.txtSelectSound[7]->text().toStdString(), sound);
+    EXPECT_EQ(o.txtSeiriPlgDir->text().toStdString(), plugin);
+    EXPECT_EQ(o.List1->count(), 6) << "the plug-in loads again";
+
+    // Once every path fits the settings file again, the side file goes.
+    o.Text2[0]->setText("/fares");
+    o.txtSelectSound[7]->setText("");
+    o.txtSeiriPlgDir->setText("");
+    saved(*app);
+    EXPECT_FALSE(fs::exists(dir.file("bin/TVN-30-paths.txt")));
+}
+
 TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
 {
     SettingsData stored;
@@ -236,11 +279,19 @@ TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
         EXPECT_EQ(app->ctl().HScroll1[0]->value(), 1) << c.what;
     }
 
-    fakes.messages.shown.clear();
-    fs::remove(beside);
-    fs::create_directory(beside); // a folder in the file's place cannot be read
-    auto app = started();
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{"エラー Code:75\r\n内容:パス名が無効です。"});
+    // A folder, a named pipe or a link to a device in the file's place cannot be read; the
+    // start-up never waits on one.
+    const auto folder = [&] { fs::create_directory(beside); };
+    const auto pipe = [&] { ASSERT_EQ(::mkfifo(beside.c_str(), 0600), 0); };
+    const auto device = [&] { fs::create_symlink("/dev/zero", beside); };
+    for (const std::function<void()>& make : {std::function<void()>(folder), std::function<void()>(pipe),
+                                              std::function<void()>(device)}) {
+        fakes.messages.shown.clear();
+        fs::remove(beside);
+        make();
+        auto app = started();
+        EXPECT_EQ(shownTexts(), std::vector<std::string>{"エラー Code:75\r\n内容:パス名が無効です。"});
+    }
 }
 
 TEST_F(SettingsFile, AStoredFixedDateIsShownAsTextNeverAsMarkup)
@@ -306,6 +357,8 @@ TEST_F(SettingsFile, AFailedSaveKeepsThePreviousFileAndShutDownGoesOn)
     const Case cases[] = {
         {"the disk fills midway", &fullDisk, false, "エラー Code:61\r\n内容:ディスクの空き容量が不足しています。"},
         {"a folder where the file should be", nullptr, true, "エラー Code:75\r\n内容:パス名が無効です。"},
+        // Read-only even to the administrator, who runs these tests.
+        {"a read-only file", nullptr, false, "エラー Code:75\r\n内容:パス名が無効です。"},
     };
     for (const Case& c : cases) {
         fs::remove_all(beside);
@@ -314,6 +367,9 @@ TEST_F(SettingsFile, AFailedSaveKeepsThePreviousFileAndShutDownGoesOn)
             fs::create_directory(beside);
         else
             dir.write("bin/TVN-30.in4", previous);
+        const bool readOnly = std::string(c.what) == "a read-only file";
+        if (readOnly)
+            ::chmod(beside.c_str(), 0444);
         fakes.messages.shown.clear();
         fakes.messages.answers = {platform::MsgAnswer::Yes};
         {
@@ -326,6 +382,9 @@ TEST_F(SettingsFile, AFailedSaveKeepsThePreviousFileAndShutDownGoesOn)
             EXPECT_TRUE(fs::is_directory(beside)) << c.what;
         } else {
             EXPECT_EQ(platform::readFileHead(beside, 100), previous) << c.what;
+        }
+        if (readOnly) {
+            EXPECT_EQ(fs::status(beside).permissions(), fs::perms(0444)) << c.what;
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("bin")), fs::directory_iterator()), 1) << c.what;
     }

@@ -152,6 +152,17 @@ TEST_F(TapeTest, TheFileIsNamedByTheRouteWithoutLeadingZerosAndReadInEitherEncod
     EXPECT_EQ(heard(), Heard{"speak 一"});
 }
 
+// Files written on a system that folds case in names may come in any case.
+TEST_F(TapeTest, TheFilesAreFoundWhateverTheCaseOfTheirNames)
+{
+    start();
+    dir.write("12Tp.csv", "一,0,0\r\n");
+    dir.write("YOMI.CSV", "");
+    setRoute("12", 1, testing_support::fareRoute(10));
+    ASSERT_EQ(mdlQ_Tape::GetTapeCount(), 1);
+    EXPECT_EQ(std::count(mixer.calls.begin(), mixer.calls.end(), "speech readings " + dir.file("YOMI.CSV")), 1);
+}
+
 TEST_F(TapeTest, ALoadReplacesTheTapeAndTheReadingsAreReadEveryTime)
 {
     start();

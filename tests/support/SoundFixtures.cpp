@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <stdexcept>
@@ -74,12 +75,14 @@ void writeTone(const std::string& path, double seconds, double hz, int rate, int
                 mp3 ? (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16));
 }
 
-void writeMidi(const std::string& path, double seconds)
+void writeMidi(const std::string& path, double seconds, uint32_t tempo, uint16_t division)
 {
-    // 480 ticks a beat, 500000 microseconds a beat: 960 ticks a second.
+    // At the usual 480 ticks a beat, 500000 microseconds a beat: 960 ticks a second.
     const auto ticks = static_cast<uint32_t>(seconds * 960.0);
     std::string track;
-    track += std::string("\x00\xFF\x51\x03\x07\xA1\x20", 7);   // tempo
+    track += std::string("\x00\xFF\x51\x03", 4); // tempo
+    for (int shift = 16; shift >= 0; shift -= 8)
+        track.push_back(static_cast<char>((tempo >> shift) & 0xFF));
     track += std::string("\x00\xC0\x00", 3);                   // piano
     track += std::string("\x00\x90\x48\x64", 4);               // note on
     putVarLen(track, ticks);
@@ -87,11 +90,55 @@ void writeMidi(const std::string& path, double seconds)
     track += std::string("\x00\xFF\x2F\x00", 4);               // end of track
     std::string file = "MThd";
     put32(file, 6);
-    file += std::string("\x00\x00\x00\x01\x01\xE0", 6);
+    file += std::string("\x00\x00\x00\x01", 4);
+    file.push_back(static_cast<char>(division >> 8));
+    file.push_back(static_cast<char>(division & 0xFF));
     file += "MTrk";
     put32(file, static_cast<uint32_t>(track.size()));
     file += track;
     writeText(path, file);
+}
+
+void writeWavDeclaring(const std::string& path, uint32_t rate, std::size_t frames, int16_t value)
+{
+    const auto le = [](std::string& s, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto dataBytes = static_cast<uint32_t>(frames * 4);
+    std::string f = "RIFF";
+    le(f, 36 + dataBytes, 4);
+    f += "WAVEfmt ";
+    le(f, 16, 4);
+    le(f, 1, 2); // PCM
+    le(f, 2, 2);
+    le(f, rate, 4);
+    le(f, rate * 4, 4);
+    le(f, 4, 2);
+    le(f, 16, 2);
+    f += "data";
+    le(f, dataBytes, 4);
+    for (std::size_t i = 0; i < frames * 2; ++i)
+        le(f, static_cast<uint16_t>(value), 2);
+    writeText(path, f);
+}
+
+void writeSilentWav(const std::string& path, double seconds)
+{
+    const auto frames = static_cast<std::size_t>(seconds * 44100.0);
+    writeWavDeclaring(path, 44100, 0);
+    // The header of a file with no frames, given the length of the frames that follow.
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    const auto dataBytes = static_cast<uint32_t>(frames * 4);
+    const auto put = [&](std::streamoff at, uint32_t v) {
+        f.seekp(at);
+        for (int i = 0; i < 4; ++i)
+            f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    put(4, 36 + dataBytes);
+    put(40, dataBytes);
+    f.close();
+    std::filesystem::resize_file(path, 44 + static_cast<std::uintmax_t>(dataBytes));
 }
 
 void writeText(const std::string& path, const std::string& text)

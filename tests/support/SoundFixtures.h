@@ -22,8 +22,15 @@ void writeLevelWav(const std::string& path, const std::vector<Level>& stretches,
                    bool floatSamples = false);
 /// A sine tone as a wave file, or as an MP3 file when the path ends in ".mp3".
 void writeTone(const std::string& path, double seconds, double hz = 440.0, int rate = 44100, int channels = 1);
-/// A one-note standard MIDI file lasting seconds (120 beats a minute).
-void writeMidi(const std::string& path, double seconds);
+/// A one-note standard MIDI file lasting seconds (120 beats a minute), or one whose header and
+/// tempo say otherwise: microseconds a beat, ticks a beat.
+void writeMidi(const std::string& path, double seconds, uint32_t tempo = 500000, uint16_t division = 480);
+/// A 16-bit stereo wave file written byte by byte, declaring any rate (one that the sound-file
+/// library would refuse to write, too): frames at a constant level.
+void writeWavDeclaring(const std::string& path, uint32_t rate, std::size_t frames, int16_t value = 1000);
+/// A 16-bit stereo 44.1 kHz wave file of silence lasting seconds, its data left sparse on the
+/// disk: a long file that costs neither memory nor time to make.
+void writeSilentWav(const std::string& path, double seconds);
 /// Any bytes.
 void writeText(const std::string& path, const std::string& text);
 

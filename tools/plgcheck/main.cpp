@@ -1,8 +1,10 @@
 // The plug-in checker, for writing a ticket plug-in in a text editor: it says what the file
-// prints, or the line and the rule that refuses it, and can draw a sample ticket.
+// prints, or the line and the rule that refuses it, warns of barcodes that may not fit, and can
+// draw a sample ticket.
 //   tvn-plgcheck plugin.4SP [ticket.png]
 // Exits 0 for a usable plug-in, 1 for a refused one, 2 for wrong use or an unwritable picture.
 #include "platform/qt/Runtime.h"
+#include "reslib/BarcodeFit.h"
 #include "reslib/TicketDrawing.h"
 #include "reslib/TicketPlugin.h"
 #include "settings/PlgProperties.h"
@@ -32,6 +34,10 @@ int main(int argc, char** argv)
         std::printf("%s\n", line.c_str());
     for (size_t i = 0; i < plg.companies.size(); ++i)
         std::printf("社名 %zu: %s\n", i + 1, plg.companies[i].c_str());
+    // Usable, but a barcode that does not fit is left out of the tickets it misses on, unseen.
+    std::fflush(stdout);
+    for (const reslib::PluginWarning& w : reslib::barcodeWarnings(plg))
+        std::fprintf(stderr, "%s:%d: warning: %s\n", argv[1], w.line, w.text.c_str());
     if (argc < 3)
         return 0;
 

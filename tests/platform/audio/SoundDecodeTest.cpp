@@ -4,10 +4,16 @@
 #include "tests/support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 using namespace platform;
@@ -44,8 +50,9 @@ TEST(SoundDecoder, ConvertsRateAndChannelsToStereoAt44100)
 
     const auto low = decodeSoundFile(dir.file("low.wav"));
     ASSERT_TRUE(low);
-    EXPECT_NEAR(static_cast<double>(low->frames()), 22050.0, 64.0);
+    EXPECT_EQ(low->frames(), 22050u) << "resampled to its own length";
     EXPECT_GT(peak(*low, 0, low->frames()), 4000);
+    EXPECT_GT(peak(*low, low->frames() - 200, low->frames()), 4000) << "the last frames are heard too";
 
     const auto quad = decodeSoundFile(dir.file("quad.wav"));
     ASSERT_TRUE(quad);
@@ -60,6 +67,131 @@ TEST(SoundDecoder, DecodesMp3)
     ASSERT_TRUE(clip);
     EXPECT_NEAR(static_cast<double>(clip->frames()), 22050.0, 1152.0);
     EXPECT_GT(peak(*clip, 0, clip->frames()), 4000);
+}
+
+TEST(SoundDecoder, APipeOrADeviceIsNoSoundAndIsNeverWaitedOn)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.wav").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.file("pipe.mid").c_str(), 0600), 0);
+    EXPECT_FALSE(decodeSoundFile(dir.file("pipe.wav")));
+    EXPECT_FALSE(decodeSoundFile("/dev/zero"));
+    MidiRenderer midi;
+    EXPECT_FALSE(midi.start(dir.file("pipe.mid")));
+    EXPECT_FALSE(midi.start("/dev/zero"));
+}
+
+// A broken header must not make a small file a sound of many minutes: rates that no sound card
+// plays are no sound.
+TEST(SoundDecoder, ARateBelow4000HzIsNoSound)
+{
+    TempDir dir;
+    struct Case { uint32_t rate; bool read; };
+    const Case cases[] = {{1, false}, {100, false}, {3999, false}, {4000, true}, {8000, true}};
+    SoundFileDecoder decoder;
+    for (const Case& c : cases) {
+        const std::string path = dir.file(std::to_string(c.rate) + ".wav");
+        writeWavDeclaring(path, c.rate, 5000); // a 20 KB file
+        const auto clip = decodeSoundFile(path);
+        EXPECT_EQ(clip.has_value(), c.read) << c.rate << " Hz";
+        EXPECT_EQ(decoder.start(path) != nullptr, c.read) << c.rate << " Hz";
+        if (clip) {
+            EXPECT_EQ(clip->frames(), 5000u * 44100u / c.rate) << c.rate << " Hz";
+        }
+    }
+}
+
+// However long the file, only the few seconds ahead of the player are held; every frame
+// still comes, in order, and a player that stops taking them stops the decoding too.
+TEST(SoundFileDecoder, ALongFileIsDecodedAsItPlaysInLittleMemory)
+{
+    TempDir dir;
+    constexpr std::size_t kSeconds = 60;
+    writeLevelWav(dir.file("long.wav"), {{kSeconds * 44100 / 2, 1000}, {kSeconds * 44100 / 2, 3000}}, 44100, 2);
+    writeLevelWav(dir.file("long22.wav"), {{kSeconds * 22050, 2000}}, 22050, 1);
+    const std::size_t bound = (SoundFileDecoder::kAheadFrames + 4 * GrowingClip::kBlockFrames) * 4;
+    SoundFileDecoder decoder;
+    for (const char* name : {"long.wav", "long22.wav"}) {
+        const auto clip = decoder.start(dir.file(name));
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->ready(), 0u) << "the first frames are there at once";
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_LE(clip->ready(), SoundFileDecoder::kAheadFrames + 8192) << name << ": no further than ahead";
+
+        std::size_t pos = 0, held = 0, wrong = 0;
+        while (!(clip->done() && pos >= clip->ready())) {
+            const int16_t* p = nullptr;
+            for (std::size_t n; (n = clip->read(pos, 4096, p)) > 0; pos += n)
+                for (std::size_t i = 0; i < n; ++i) {
+                    const int want = std::string(name) == "long22.wav" ? 2000 : pos + i < kSeconds * 44100 / 2 ? 1000 : 3000;
+                    wrong += std::abs(p[2 * i] - want) > 8; // resampling loses a little
+                }
+            clip->consumed(pos);
+            held = std::max(held, clip->heldBytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_NEAR(static_cast<double>(pos), kSeconds * 44100.0, 2.0) << name;
+        EXPECT_LE(wrong, 64u) << name;
+        EXPECT_LE(held, bound) << name << ": " << kSeconds << " s of sound would take " << kSeconds * 44100 * 4 << " bytes";
+    }
+}
+
+// The MP3 decoder's notes on damaged frames are no concern of the user's: nothing reaches the
+// terminal, and what can be decoded is played.
+TEST(SoundDecoder, ADamagedMp3SaysNothingOnTheTerminal)
+{
+    TempDir dir;
+    writeTone(dir.file("tone.mp3"), 2.0);
+    std::string bytes;
+    {
+        std::ifstream in(dir.file("tone.mp3"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 4000u);
+    for (std::size_t at = bytes.size() / 3; at < bytes.size() / 3 + 600; ++at)
+        bytes[at] = static_cast<char>(at * 37);
+    writeText(dir.file("damaged.mp3"), bytes);
+    writeText(dir.file("damaged-as.wav"), bytes); // an MP3 by its content, whatever its name
+
+    const std::string captured = dir.file("stderr.txt");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    const auto damaged = decodeSoundFile(dir.file("damaged.mp3"));
+    const auto named = decodeSoundFile(dir.file("damaged-as.wav"));
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(file);
+    ASSERT_TRUE(damaged);
+    EXPECT_GT(damaged->frames(), 44100u);
+    ASSERT_TRUE(named);
+    std::ifstream in(captured);
+    const std::string said((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(said, "");
+}
+
+TEST(MidiRenderer, AFileWhoseClockNeverAdvancesIsUnreadable)
+{
+    TempDir dir;
+    struct Case { const char* what; uint32_t tempo; uint16_t division; bool read; };
+    const Case cases[] = {
+        {"the usual tempo", 500000, 480, true},
+        {"a tempo of 0", 0, 480, false},
+        {"0 ticks a beat", 500000, 0, false},
+        {"frames a second with 0 ticks a frame", 500000, 0xE700, false},
+        {"96 ticks a beat", 500000, 96, true},
+    };
+    MidiRenderer midi;
+    for (const Case& c : cases) {
+        writeMidi(dir.file("m.mid"), 0.5, c.tempo, c.division);
+        const auto clip = midi.start(dir.file("m.mid"));
+        EXPECT_EQ(clip != nullptr, c.read) << c.what;
+        if (clip) {
+            clip->cancel();
+        }
+    }
 }
 
 TEST(MidiRenderer, RendersTheSequenceToItsEndThenTheReleaseUpToSilence)

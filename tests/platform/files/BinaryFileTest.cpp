@@ -1,11 +1,15 @@
 // How the byte-wise file layer turns the system's failures into the numbers the user is shown.
 #include "platform/runtime/AppError.h"
 #include "platform/files/BinaryFile.h"
+#include "platform/files/FileLookup.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <string>
 
 using platform::BinaryWriter;
@@ -105,4 +109,32 @@ TEST(BinaryFile, BytesInMemoryReadAsTheFile)
     closed.close();
     int16_t v = 0;
     EXPECT_FALSE(closed.readInt16(v));
+}
+
+// A pipe or a device where a file should be is a file that cannot be read: every reader says so
+// at once (a pipe would otherwise hold the open until a writer came, and a device never ends).
+TEST(BinaryFile, PipesAndDevicesAreFilesThatCannotBeRead)
+{
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.file("pipe"), dir.file("link-to-pipe"));
+    const auto openError = [](const std::function<void()>& open) {
+        try {
+            open();
+        } catch (const platform::AppError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    for (const std::string& path : {dir.file("pipe"), dir.file("link-to-pipe"), std::string("/dev/zero"), dir.path()}) {
+        EXPECT_EQ(openError([&] { platform::testOpenForReading(path); }), err::PathFileAccess) << path;
+        EXPECT_EQ(openError([&] { platform::readFileHead(path, 100); }), err::PathFileAccess) << path;
+        EXPECT_EQ(openError([&] { platform::BinaryReader in(path); }), err::PathFileAccess) << path;
+        EXPECT_FALSE(platform::readOrdinaryFile(path, 100)) << path;
+    }
+    // A regular file behind a link still reads.
+    dir.write("file", "abc");
+    std::filesystem::create_symlink(dir.file("file"), dir.file("link-to-file"));
+    EXPECT_EQ(platform::readFileHead(dir.file("link-to-file"), 100), "abc");
+    EXPECT_EQ(platform::readOrdinaryFile(dir.file("link-to-file"), 100), "abc");
 }

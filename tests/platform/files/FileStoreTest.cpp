@@ -17,6 +17,8 @@
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using testing_support::TempDir;
 namespace err = platform::err;
@@ -143,6 +145,82 @@ TEST(FileStore, ANewFileFollowsTheUmaskWhileOtherThreadsMakeFiles)
     EXPECT_EQ(othersWrong.load(), 0) << "files made by another thread while new files were saved";
 }
 
+// A save through a link reaches the file the link leads to, in that file's folder, and the
+// link stays a link: however the link is written, and along a chain of links.
+TEST(FileStore, ReplacesTheFileALinkLeadsTo)
+{
+    TempDir dir;
+    fs::create_directories(dir.file("real/deeper"));
+    fs::create_directory(dir.file("links"));
+    struct Case { const char* what; std::string target; std::vector<std::pair<std::string, std::string>> links; };
+    const Case cases[] = {
+        {"an absolute link", dir.file("real/a.in4"), {{dir.file("links/a.in4"), dir.file("real/a.in4")}}},
+        {"a relative link", dir.file("real/deeper/b.in4"), {{dir.file("links/b.in4"), "../real/deeper/b.in4"}}},
+        {"a chain of links", dir.file("real/c.in4"),
+         {{dir.file("links/c.in4"), "c2.in4"}, {dir.file("links/c2.in4"), dir.file("real/c.in4")}}},
+        {"a link to a file not made yet", dir.file("real/d.in4"), {{dir.file("links/d.in4"), "../real/d.in4"}}},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.what) != "a link to a file not made yet")
+            dir.write(c.target.substr(dir.path().size() + 1), "old");
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to, link);
+        const std::string named = c.links.front().first;
+        platform::replaceFileAtomically(named, "new");
+        EXPECT_EQ(contents(c.target), "new") << c.what;
+        for (const auto& [link, to] : c.links)
+            EXPECT_TRUE(fs::is_symlink(link)) << c.what << ": " << link;
+    }
+    EXPECT_EQ(entries(dir.file("links")), 5u) << "nothing but the links";
+    EXPECT_EQ(entries(dir.file("real")), 4u) << "no temporary file left beside the targets";
+
+    fs::create_symlink("loop2", dir.file("links/loop1"));
+    fs::create_symlink("loop1", dir.file("links/loop2"));
+    EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(dir.file("links/loop1"), "x"); }), err::PathFileAccess);
+}
+
+// A file no one may write stays as it is, even for the administrator, who may write anything.
+TEST(FileStore, AReadOnlyFileIsLeftAsItIs)
+{
+    TempDir dir;
+    const std::string path = dir.write("TVN-30.in4", "kept");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(path, "new"); }), err::PathFileAccess);
+    EXPECT_EQ(contents(path), "kept");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(entries(dir.path()), 1u);
+
+    // Nor through a link, nor when the system says no although the mode would allow it.
+    fs::create_symlink(path, dir.file("link.in4"));
+    EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(dir.file("link.in4"), "new"); }), err::PathFileAccess);
+    ::chmod(path.c_str(), 0644);
+    struct Refusing : platform::FileCalls {
+        int access(const char*, int) override { errno = EROFS; return -1; }
+    } refusing;
+    {
+        const platform::Override calls(platform::services().fileCalls, &refusing);
+        EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(path, "new"); }), err::PathFileAccess);
+    }
+    EXPECT_EQ(contents(path), "kept");
+    platform::replaceFileAtomically(path, "new");
+    EXPECT_EQ(contents(path), "new");
+}
+
+// A link to a device or a pipe in the file's place is refused: the device stays a device.
+TEST(FileStore, APipeOrADeviceIsNeverReplaced)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.in4").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir.file("null.in4"));
+    for (const char* name : {"pipe.in4", "null.in4"})
+        EXPECT_EQ(errorOf([&] { platform::replaceFileAtomically(dir.file(name), "new"); }), err::PathFileAccess) << name;
+    EXPECT_TRUE(fs::is_fifo(dir.file("pipe.in4")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(entries(dir.path()), 2u);
+}
+
 TEST(FileStore, AFailedReplaceLeavesTheOldFileAsItWas)
 {
     struct Case { const char* what; size_t writeLimit; int writeErrno, fsyncErrno, renameErrno; int error; };
@@ -206,5 +284,5 @@ TEST(FileStore, ReadsAFileHeadAndTellsWhyNot)
     EXPECT_EQ(platform::readFileHead(path, 100), "0123456789");
     EXPECT_EQ(errorOf([&] { platform::readFileHead(dir.file("none"), 4); }), err::FileNotFound);
     EXPECT_EQ(errorOf([&] { platform::readFileHead(dir.path(), 4); }), err::PathFileAccess);
-    EXPECT_EQ(platform::readFileHead("/dev/zero", 5), std::string(5, '\0')); // an endless device ends at the limit
+    EXPECT_EQ(errorOf([&] { platform::readFileHead("/dev/zero", 5); }), err::PathFileAccess); // no device is a file
 }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -76,6 +77,8 @@ TEST(PictureLoader, ReadsTheOfferedFormatsByTheirContent)
 TEST(PictureLoader, FailuresCarryTheirNumbers)
 {
     TempDir dir;
+    const std::string pipe = dir.file("pipe.bmp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case { std::string path; int number; };
     const Case cases[] = {
         {dir.file("gone.bmp"), 53},                                   // no such file
@@ -87,6 +90,8 @@ TEST(PictureLoader, FailuresCarryTheirNumbers)
         {dir.write("cut.gif", std::string("GIF89a\x10\x00\x10\x00", 10)), 481}, // a header and no more
         {dir.write("huge.bmp", bitmapHeader(16000, 16000)), 7},       // more than the reader may hold
         {std::string("a\0b", 3), 52},                                 // a name cut short by a NUL
+        {pipe, 75},                                                   // a named pipe, never waited on
+        {"/dev/zero", 75},                                            // a device
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadError(c.path), c.number) << c.path;

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -130,4 +131,9 @@ TEST(VoiceSettings, ValuesOutOfRangeOrMissingFallBack)
     EXPECT_EQ(p.variant, "");
     EXPECT_EQ(platform::loadVoiceParams(dir.file("missing.ini")), VoiceParams{});
     EXPECT_FALSE(platform::saveVoiceParams("/dev/full/v.ini", VoiceParams{}));
+    // A pipe in the file's place is read as no file and never written, without waiting on it.
+    const std::string pipe = dir.file("pipe.ini");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(platform::loadVoiceParams(pipe), VoiceParams{});
+    EXPECT_FALSE(platform::saveVoiceParams(pipe, VoiceParams{}));
 }
