@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gtfs {
@@ -91,6 +92,8 @@ public:
     /// The same from tables held in memory, file name ("stops.txt") to bytes.
     static std::unique_ptr<Feed> fromTables(const std::map<std::string, std::string>& tables,
                                             const Progress& progress = {});
+    /// The same from a zip archive held in memory.
+    static std::unique_ptr<Feed> fromZipBytes(std::string_view bytes, const Progress& progress = {});
     ~Feed();
     Feed(const Feed&) = delete;
     Feed& operator=(const Feed&) = delete;
