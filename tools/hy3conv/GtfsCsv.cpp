@@ -102,13 +102,14 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
             const int slot = !haveHeader_ ? -2 : column <= slotOfColumn_.size() ? slotOfColumn_[column - 1] : -1;
             std::string_view value;
             if (pos < text.size() && text[pos] == '"') {
+                const int fieldLine = line;
                 const size_t open = pos++;
                 bool doubled = false;
                 for (;;) {
                     if (pos >= text.size()) {
                         if (!atEnd)
                             return recordStart;
-                        fault(line, static_cast<int>(column), "the quoted field is not closed");
+                        fault(fieldLine, static_cast<int>(column), "the quoted field is not closed");
                     }
                     if (text[pos] == '"') {
                         if (pos + 1 >= text.size() && !atEnd)
@@ -140,6 +141,8 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
             } else {
                 const size_t start = pos;
                 while (pos < text.size() && text[pos] != ',' && !isLineEnd(text[pos])) ++pos;
+                if (pos >= text.size() && !atEnd)
+                    return recordStart;
                 value = text.substr(start, pos - start);
             }
             if (slot >= 0) {

@@ -91,7 +91,7 @@ std::vector<platform::Reading> stopReadings(const Feed::Data& d, const Converted
         }
         out.push_back({surface, kana});
     }
-    if (!unread.empty()) {
+    if (!unread.empty() && d.hasTranslations) {
         std::string list;
         for (size_t i = 0; i < unread.size(); ++i) list += (i ? ", " : "") + unread[i];
         reports.push_back("the feed gives no reading (ja-Hrkt) for " + list);

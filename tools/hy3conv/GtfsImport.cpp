@@ -259,6 +259,8 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
     }
     if (files.empty())
         return fail("no route could be imported");
+    if (!d.hasTranslations)
+        result.reports.push_back({"", 0, "the feed has no translations.txt, so no readings of stop names were added"});
     try {
         const std::string yomi = path("yomi.csv");
         std::vector<std::string> reports;

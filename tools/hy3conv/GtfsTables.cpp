@@ -72,7 +72,8 @@ public:
         stopTimes();
         fares();
         fareRules();
-        if (source_.has("translations.txt"))
+        d_.hasTranslations = source_.has("translations.txt");
+        if (d_.hasTranslations)
             translations();
         patternsOfRoutes();
     }

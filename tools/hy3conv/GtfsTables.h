@@ -70,6 +70,7 @@ struct Feed::Data {
     /// Readings (ja-Hrkt) by stop id and by the name they translate.
     std::unordered_map<std::string, std::string> readingOfStop;
     std::unordered_map<std::string, std::string> readingOfName;
+    bool hasTranslations = false;
     IdIndex routeIndex;
     IdIndex tripIndex;
     std::vector<RouteInfo> infos;
