@@ -32,7 +32,7 @@ private:
 struct OpenOutcome {
     std::unique_ptr<gtfs::Feed> feed; ///< null when it could not be read or was cancelled
     bool cancelled = false;
-    std::string error;                ///< why it could not be read, for the user
+    std::string error; ///< why it could not be read, for the user
 };
 OpenOutcome openFeed(const std::string& path, ProgressMeter& meter);
 

@@ -14,7 +14,8 @@ std::string whose(const gtfs::Message& m)
 
 std::filesystem::path normalFolder(std::string folder)
 {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     return std::filesystem::path(folder).lexically_normal();
 }
 
@@ -30,7 +31,8 @@ void appendMessages(std::string& out, const char* heading, const std::vector<gtf
     if (messages.empty())
         return;
     out += std::string(heading) + "（" + std::to_string(messages.size()) + " 件）：\n";
-    for (const gtfs::Message& m : messages) out += "  " + whose(m) + m.text + "\n";
+    for (const gtfs::Message& m : messages)
+        out += "  " + whose(m) + m.text + "\n";
 }
 
 } // namespace
@@ -45,7 +47,8 @@ std::string summaryText(const gtfs::ImportResult& result, const std::string& fol
     else
         out = "書き込めなかったファイルがあります：" + result.error + "\nそれまでに書き込んだファイル（"
               + std::to_string(result.written.size()) + " 個）：\n";
-    for (const std::string& p : result.written) out += "  " + shownName(p, folder) + "\n";
+    for (const std::string& p : result.written)
+        out += "  " + shownName(p, folder) + "\n";
     appendMessages(out, "注意", result.reports);
     appendMessages(out, "取り込まなかった路線", result.refusals);
     return out;

@@ -38,10 +38,7 @@ enum Column { kTick, kNumber, kRouteId, kName, kStretch, kStops, kTrips, kFares,
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void tell(const std::string& text)
-{
-    platform::msgBox(text, kTitle, platform::MsgIcon::Exclamation);
-}
+void tell(const std::string& text) { platform::msgBox(text, kTitle, platform::MsgIcon::Exclamation); }
 
 bool ask(const std::string& text)
 {
@@ -81,18 +78,23 @@ void ImportWindow::build()
     setFixedSize(780, 560);
     setAcceptDrops(true);
 
-    makeControl<QLabel>(this, QStringLiteral("FeedLabel"), QStringLiteral("路線データ："), {10, 14, 80, 20}, QStringLiteral("路線データ："));
-    feedField = makeControl<QLineEdit>(this, QStringLiteral("FeedField"), QStringLiteral("路線データ"), {90, 11, 440, 26});
+    makeControl<QLabel>(this, QStringLiteral("FeedLabel"), QStringLiteral("路線データ："), {10, 14, 80, 20},
+                        QStringLiteral("路線データ："));
+    feedField =
+        makeControl<QLineEdit>(this, QStringLiteral("FeedField"), QStringLiteral("路線データ"), {90, 11, 372, 26});
     feedField->setReadOnly(true);
     feedField->setPlaceholderText(QStringLiteral("まだ開いていません"));
-    openZipButton = makeControl<QPushButton>(this, QStringLiteral("OpenZip"), QStringLiteral("ZIPファイルを開く…"), {538, 10, 118, 28},
-                                             QStringLiteral("ZIPファイルを開く…"));
-    openFolderButton = makeControl<QPushButton>(this, QStringLiteral("OpenFolder"), QStringLiteral("フォルダーから開く…"), {660, 10, 110, 28},
-                                                QStringLiteral("フォルダーから開く…"));
-    makeControl<QLabel>(this, QStringLiteral("DropHint"), QStringLiteral("ZIPファイルやフォルダーをこの窓に落としても開けます。"), {10, 42, 760, 20},
+    openZipButton = makeControl<QPushButton>(this, QStringLiteral("OpenZip"), QStringLiteral("ZIPファイルを開く…"),
+                                             {468, 10, 148, 28}, QStringLiteral("ZIPファイルを開く…"));
+    openFolderButton =
+        makeControl<QPushButton>(this, QStringLiteral("OpenFolder"), QStringLiteral("フォルダーから開く…"),
+                                 {620, 10, 150, 28}, QStringLiteral("フォルダーから開く…"));
+    makeControl<QLabel>(this, QStringLiteral("DropHint"),
+                        QStringLiteral("ZIPファイルやフォルダーをこの窓に落としても開けます。"), {10, 42, 760, 20},
                         QStringLiteral("ZIPファイルやフォルダーをこの窓に落としても開けます。"));
 
-    table = makeControl<QTableWidget>(this, QStringLiteral("Routes"), QStringLiteral("路線"), {10, 66, 760, 250}, 0, int(kColumns));
+    table = makeControl<QTableWidget>(this, QStringLiteral("Routes"), QStringLiteral("路線"), {10, 66, 760, 250}, 0,
+                                      int(kColumns));
     table->setHorizontalHeaderLabels({QStringLiteral("取込"), QStringLiteral("系統番号"), QStringLiteral("路線ID"),
                                       QStringLiteral("路線名"), QStringLiteral("区間"), QStringLiteral("停留所"),
                                       QStringLiteral("便数"), QStringLiteral("運賃")});
@@ -102,35 +104,44 @@ void ImportWindow::build()
     table->horizontalHeader()->setFixedHeight(26);
     table->horizontalHeader()->setStretchLastSection(true);
     const int widths[kColumns] = {40, 70, 90, 150, 190, 50, 50, 100};
-    for (int c = 0; c < kColumns; ++c) table->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < kColumns; ++c)
+        table->setColumnWidth(c, widths[c]);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
     connect(table, &QTableWidget::cellChanged, this, &ImportWindow::numberEdited);
 
-    selectAllButton = makeControl<QPushButton>(this, QStringLiteral("SelectAll"), QStringLiteral("すべて選ぶ"), {10, 322, 90, 26},
-                                               QStringLiteral("すべて選ぶ"));
-    selectNoneButton = makeControl<QPushButton>(this, QStringLiteral("SelectNone"), QStringLiteral("選択を外す"), {105, 322, 90, 26},
-                                                QStringLiteral("選択を外す"));
-    makeControl<QLabel>(this, QStringLiteral("FolderLabel"), QStringLiteral("書き込み先："), {10, 360, 80, 20}, QStringLiteral("書き込み先："));
-    folderField = makeControl<QLineEdit>(this, QStringLiteral("FolderField"), QStringLiteral("書き込み先"), {90, 357, 468, 26});
-    browseButton = makeControl<QPushButton>(this, QStringLiteral("Browse"), QStringLiteral("参照…"), {562, 356, 74, 28}, QStringLiteral("参照…"));
-    showFolderButton = makeControl<QPushButton>(this, QStringLiteral("ShowFolder"), QStringLiteral("書き込み先を開く"), {640, 356, 130, 28},
-                                                QStringLiteral("書き込み先を開く"));
-    progressBar = makeControl<QProgressBar>(this, QStringLiteral("Progress"), QStringLiteral("進み具合"), {10, 395, 560, 24});
+    selectAllButton = makeControl<QPushButton>(this, QStringLiteral("SelectAll"), QStringLiteral("すべて選ぶ"),
+                                               {10, 322, 90, 26}, QStringLiteral("すべて選ぶ"));
+    selectNoneButton = makeControl<QPushButton>(this, QStringLiteral("SelectNone"), QStringLiteral("選択を外す"),
+                                                {105, 322, 90, 26}, QStringLiteral("選択を外す"));
+    makeControl<QLabel>(this, QStringLiteral("FolderLabel"), QStringLiteral("書き込み先："), {10, 360, 80, 20},
+                        QStringLiteral("書き込み先："));
+    folderField =
+        makeControl<QLineEdit>(this, QStringLiteral("FolderField"), QStringLiteral("書き込み先"), {90, 357, 468, 26});
+    browseButton = makeControl<QPushButton>(this, QStringLiteral("Browse"), QStringLiteral("参照…"), {562, 356, 74, 28},
+                                            QStringLiteral("参照…"));
+    showFolderButton = makeControl<QPushButton>(this, QStringLiteral("ShowFolder"), QStringLiteral("書き込み先を開く"),
+                                                {640, 356, 130, 28}, QStringLiteral("書き込み先を開く"));
+    progressBar =
+        makeControl<QProgressBar>(this, QStringLiteral("Progress"), QStringLiteral("進み具合"), {10, 395, 560, 24});
     progressBar->setRange(0, 1000);
-    importButton = makeControl<QPushButton>(this, QStringLiteral("Import"), QStringLiteral("取り込む"), {580, 392, 100, 30}, QStringLiteral("取り込む"));
-    cancelButton = makeControl<QPushButton>(this, QStringLiteral("Cancel"), QStringLiteral("中止"), {685, 392, 85, 30}, QStringLiteral("中止"));
+    importButton = makeControl<QPushButton>(this, QStringLiteral("Import"), QStringLiteral("取り込む"),
+                                            {580, 392, 100, 30}, QStringLiteral("取り込む"));
+    cancelButton = makeControl<QPushButton>(this, QStringLiteral("Cancel"), QStringLiteral("中止"), {685, 392, 85, 30},
+                                            QStringLiteral("中止"));
     summary = makeControl<QPlainTextEdit>(this, QStringLiteral("Summary"), QStringLiteral("結果"), {10, 430, 760, 120});
     summary->setReadOnly(true);
 
     connect(openZipButton, &QPushButton::clicked, this, &ImportWindow::chooseZip);
     connect(openFolderButton, &QPushButton::clicked, this, &ImportWindow::chooseFolder);
     connect(selectAllButton, &QPushButton::clicked, this, [this] {
-        for (int r = 0; r < int(rows_.size()); ++r) setChecked(r, true);
+        for (int r = 0; r < int(rows_.size()); ++r)
+            setChecked(r, true);
     });
     connect(selectNoneButton, &QPushButton::clicked, this, [this] {
-        for (int r = 0; r < int(rows_.size()); ++r) setChecked(r, false);
+        for (int r = 0; r < int(rows_.size()); ++r)
+            setChecked(r, false);
     });
     connect(browseButton, &QPushButton::clicked, this, &ImportWindow::chooseTarget);
     connect(showFolderButton, &QPushButton::clicked, this,
@@ -146,8 +157,8 @@ void ImportWindow::build()
 void ImportWindow::chooseZip()
 {
     using namespace std::string_literals;
-    const std::string path = reslib::Vemo3FileDlg(this, 0, "路線データ（ZIP）\0*.zip\0すべてのファイル\0*\0\0"s, "",
-                                                  "路線データを開く");
+    const std::string path =
+        reslib::Vemo3FileDlg(this, 0, "路線データ（ZIP）\0*.zip\0すべてのファイル\0*\0\0"s, "", "路線データを開く");
     if (!path.empty())
         openFeed(path);
 }
@@ -189,7 +200,8 @@ void ImportWindow::feedRead(const std::string& path, OpenOutcome outcome)
         feedPath_ = path;
         rows_ = rowsOf(feed_->routes());
         showRows();
-        summary->setPlainText(q("路線 " + std::to_string(rows_.size()) + " 本を読みました。取り込む路線にチェックを付けてください。"));
+        summary->setPlainText(
+            q("路線 " + std::to_string(rows_.size()) + " 本を読みました。取り込む路線にチェックを付けてください。"));
     } else {
         // The feed read before, if any, stays open with its routes.
         summary->setPlainText(q(outcome.cancelled ? "読み込みを中止しました。" : outcome.error));
@@ -293,7 +305,8 @@ void ImportWindow::startImport()
     const std::vector<std::string> inTheWay = filesInTheWay(folder, options.choices);
     if (!inTheWay.empty()) {
         std::string list;
-        for (const std::string& name : inTheWay) list += "\n  " + name;
+        for (const std::string& name : inTheWay)
+            list += "\n  " + name;
         if (!ask("書き込み先にもう次のファイルがあります：" + list + "\n置き換えますか？"))
             return;
         options.overwrite = true;

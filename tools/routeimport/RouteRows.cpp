@@ -100,8 +100,9 @@ Selection selectionOf(const std::vector<RouteRow>& rows)
             return {{}, "路線 " + row.routeId + "：" + n.problem + "。"};
         const auto [other, fresh] = taken.emplace(n.number, row.routeId);
         if (!fresh)
-            return {{}, "系統番号 " + std::to_string(n.number) + " が路線 " + other->second + " と路線 " + row.routeId
-                            + " に付いています。別の番号にしてください。"};
+            return {{},
+                    "系統番号 " + std::to_string(n.number) + " が路線 " + other->second + " と路線 " + row.routeId
+                        + " に付いています。別の番号にしてください。"};
         gtfs::Choice c;
         c.routeId = row.routeId;
         c.number = n.number;

@@ -13,12 +13,12 @@ namespace routeimport {
 /// One route as the table shows it: the columns of "hy3conv from-gtfs --list".
 struct RouteRow {
     std::string routeId;
-    std::string number;   ///< the route number, as the user may edit it; empty when refused
+    std::string number; ///< the route number, as the user may edit it; empty when refused
     std::string name;
-    std::string stretch;  ///< "first → last"
+    std::string stretch; ///< "first → last"
     int stops = 0;
     int trips = 0;
-    std::string fares;    ///< complete, incomplete, or why the route cannot be imported
+    std::string fares; ///< complete, incomplete, or why the route cannot be imported
     bool importable = false;
     bool checked = false;
 };
@@ -27,8 +27,8 @@ std::vector<RouteRow> rowsOf(const std::vector<gtfs::RouteInfo>& routes);
 
 /// A route number as typed: ASCII or full-width digits, blanks around them ignored.
 struct NumberCheck {
-    int number = 0;       ///< 1..99999 when the text is one
-    std::string problem;  ///< why it is not, in the user's words; empty when it is
+    int number = 0;      ///< 1..99999 when the text is one
+    std::string problem; ///< why it is not, in the user's words; empty when it is
 };
 NumberCheck checkNumber(std::string_view text);
 

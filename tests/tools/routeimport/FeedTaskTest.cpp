@@ -1,8 +1,8 @@
 // The window's two long steps as its worker runs them: failures come back as texts, a cancel
 // flag stops them with nothing written, and the progress reaches its end.
+#include "tools/routeimport/FeedTask.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/MadeFeed.h"
-#include "tools/routeimport/FeedTask.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,7 +18,11 @@ MadeFeed smallFeed()
     f.route("R1", "10", "駅前線");
     f.stop("S1", "駅前", "Z1").stop("S2", "本町", "Z2").stop("S3", "車庫", "Z3");
     f.trip("R1", "T1", {"S1", "S2", "S3"});
-    f.fare(150, "Z1", "Z1").fare(180, "Z1", "Z2").fare(150, "Z2", "Z2").fare(240, "Z1", "Z3").fare(200, "Z2", "Z3")
+    f.fare(150, "Z1", "Z1")
+        .fare(180, "Z1", "Z2")
+        .fare(150, "Z2", "Z2")
+        .fare(240, "Z1", "Z3")
+        .fare(200, "Z2", "Z3")
         .fare(150, "Z3", "Z3");
     return f;
 }
@@ -26,14 +30,15 @@ MadeFeed smallFeed()
 std::string writeFeed(const TempDir& dir, const MadeFeed& f)
 {
     std::filesystem::create_directory(dir.file("feed"));
-    for (const auto& [name, bytes] : f.tables()) dir.write("feed/" + name, bytes);
+    for (const auto& [name, bytes] : f.tables())
+        dir.write("feed/" + name, bytes);
     return dir.file("feed");
 }
 
 size_t filesIn(const std::string& folder)
 {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                             std::filesystem::directory_iterator()));
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The folder the import offers: the board's fare folder from its settings file, else home.
+#include "tools/routeimport/ImportFolder.h"
 #include "platform/Override.h"
 #include "platform/Services.h"
 #include "settings/SettingsCodec.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
-#include "tools/routeimport/ImportFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,7 +17,12 @@ TEST(ImportFolder, TheFareFolderWhenItIsThereElseHome)
 {
     const std::set<std::string> folders = {"/data/fares", "/home/u", "/run/board/fares", "/"};
     const auto isFolder = [&](const std::string& f) { return folders.count(f) > 0; };
-    struct Case { const char* fare; const char* current; const char* home; const char* expected; };
+    struct Case {
+        const char* fare;
+        const char* current;
+        const char* home;
+        const char* expected;
+    };
     const Case cases[] = {
         {"/data/fares", "/run", "/home/u", "/data/fares"},
         {"/data/fares/", "/run", "/home/u", "/data/fares"},

@@ -1,10 +1,10 @@
 // The import window over a made feed: a dropped feed is read on the worker and listed, the
 // ticked route goes in under the number typed for it, and what stands in the way is asked about.
+#include "tools/routeimport/ImportWindow.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/MadeFeed.h"
 #include "tools/hy3conv/ToolFiles.h"
-#include "tools/routeimport/ImportWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,7 +44,8 @@ protected:
         f.fares += "F99,300,JPY,0,0\n";
         std::filesystem::create_directories(dir.file("feed"));
         std::filesystem::create_directories(dir.file("out"));
-        for (const auto& [name, bytes] : f.tables()) dir.write("feed/" + name, bytes);
+        for (const auto& [name, bytes] : f.tables())
+            dir.write("feed/" + name, bytes);
         window.folderField->setText(QString::fromStdString(dir.file("out")));
     }
 
@@ -64,7 +65,8 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (window.busy() && t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (window.busy() && t.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_FALSE(window.busy());
     }
 
@@ -111,13 +113,14 @@ TEST_F(ImportWindowTest, ADroppedFeedIsListedAndTheTickedRouteImportedUnderItsNu
     waitIdle();
     EXPECT_TRUE(services.messages.shown.empty());
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.file("out"))) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("out")))
+        names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"321.hy3", "321tp.csv", "routes.csv"}));
     EXPECT_EQ(farecsv::readFileBytes(dir.file("out/routes.csv")),
               "number,route_id,name,first_stop,last_stop,stops\n321,R1,駅前線,駅前,車庫,3\n");
-    EXPECT_EQ(summary().rfind("取り込みました。書き込んだファイル（3 個）：\n  321.hy3\n  321tp.csv\n  routes.csv\n", 0),
-              0u)
+    EXPECT_EQ(
+        summary().rfind("取り込みました。書き込んだファイル（3 個）：\n  321.hy3\n  321tp.csv\n  routes.csv\n", 0), 0u)
         << summary();
 
     window.showFolderButton->click();
@@ -132,9 +135,9 @@ TEST_F(ImportWindowTest, FilesInTheWayAreReplacedOnlyWhenTheUserSaysSo)
     tick(0)->click();
     services.messages.answers = {platform::MsgAnswer::No};
     window.importButton->click();
-    EXPECT_TRUE(testing_support::showedOnly(
-        services.messages, {"書き込み先にもう次のファイルがあります：\n  10.hy3\n置き換えますか？", kTitle,
-                            platform::MsgIcon::Question, platform::MsgButtons::YesNo}));
+    EXPECT_TRUE(testing_support::showedOnly(services.messages,
+                                            {"書き込み先にもう次のファイルがあります：\n  10.hy3\n置き換えますか？",
+                                             kTitle, platform::MsgIcon::Question, platform::MsgButtons::YesNo}));
     EXPECT_FALSE(window.busy());
     EXPECT_EQ(farecsv::readFileBytes(dir.file("out/10.hy3")), "mine");
 
@@ -149,23 +152,36 @@ TEST_F(ImportWindowTest, WhatCannotBeImportedIsSaidAndNothingIsWritten)
 {
     drop(dir.file("feed"));
     waitIdle();
-    struct Case { std::function<void()> set; const char* text; };
+    struct Case {
+        std::function<void()> set;
+        const char* text;
+    };
     const Case cases[] = {
         {[] {}, "取り込む路線にチェックを付けてください。"},
-        {[&] { tick(0)->click(); window.table->item(0, 1)->setText(QStringLiteral("12a")); },
+        {[&] {
+             tick(0)->click();
+             window.table->item(0, 1)->setText(QStringLiteral("12a"));
+         },
          "路線 R1：系統番号は数字で入れてください。"},
-        {[&] { window.table->item(0, 1)->setText(QStringLiteral("1")); tick(1)->click(); },
+        {[&] {
+             window.table->item(0, 1)->setText(QStringLiteral("1"));
+             tick(1)->click();
+         },
          "系統番号 1 が路線 R1 と路線 R2 に付いています。別の番号にしてください。"},
-        {[&] { tick(1)->click(); window.folderField->setText(QString::fromStdString(dir.write("file", ""))); },
+        {[&] {
+             tick(1)->click();
+             window.folderField->setText(QString::fromStdString(dir.write("file", "")));
+         },
          nullptr},
     };
     for (const Case& c : cases) {
         services.messages.shown.clear();
         c.set();
         window.importButton->click();
-        const std::string expected = c.text ? c.text : "書き込み先 " + dir.file("file") + " はフォルダーではありません。";
-        EXPECT_TRUE(testing_support::showedOnly(services.messages,
-                                                {expected, kTitle, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok}));
+        const std::string expected =
+            c.text ? c.text : "書き込み先 " + dir.file("file") + " はフォルダーではありません。";
+        EXPECT_TRUE(testing_support::showedOnly(
+            services.messages, {expected, kTitle, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok}));
         EXPECT_FALSE(window.busy());
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("out")));

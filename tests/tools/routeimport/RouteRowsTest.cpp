@@ -1,7 +1,7 @@
 // The route table's rows from a feed's list, the route numbers as typed, and what the ticks ask
 // the import for.
-#include "tests/support/TempDir.h"
 #include "tools/routeimport/RouteRows.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +61,18 @@ TEST(RouteRows, ShowTheListsColumns)
 
 TEST(RouteRows, NumbersAreWholeNumbersFromOneTo99999)
 {
-    struct Case { const char* text; int number; const char* problem; };
+    struct Case {
+        const char* text;
+        int number;
+        const char* problem;
+    };
     const Case cases[] = {
         {"12", 12, ""},
         {" 120 ", 120, ""},
-        {"\xEF\xBC\x91\xEF\xBC\x92", 12, ""},                  // full-width, as an input method types
-        {"\xE3\x80\x80" "7\xE3\x80\x80", 7, ""},                // ideographic spaces around it
+        {"\xEF\xBC\x91\xEF\xBC\x92", 12, ""}, // full-width, as an input method types
+        {"\xE3\x80\x80"
+         "7\xE3\x80\x80",
+         7, ""}, // ideographic spaces around it
         {"007", 7, ""},
         {"99999", 99999, ""},
         {"", 0, "系統番号を入れてください"},
@@ -77,7 +83,7 @@ TEST(RouteRows, NumbersAreWholeNumbersFromOneTo99999)
         {"-5", 0, "系統番号は数字で入れてください"},
         {"12a", 0, "系統番号は数字で入れてください"},
         {"1 2", 0, "系統番号は数字で入れてください"},
-        {"\xEF\xBC", 0, "系統番号は数字で入れてください"},     // a cut-off full-width character
+        {"\xEF\xBC", 0, "系統番号は数字で入れてください"}, // a cut-off full-width character
         {"１２３４５６", 0, "系統番号は 1 から 99999 までです"},
     };
     for (const Case& c : cases) {
@@ -106,7 +112,10 @@ TEST(RouteRows, ASelectionThatCannotBeImportedSaysWhy)
 {
     RouteRow unticked = ticked("R1", "1");
     unticked.checked = false;
-    struct Case { std::vector<RouteRow> rows; const char* problem; };
+    struct Case {
+        std::vector<RouteRow> rows;
+        const char* problem;
+    };
     const Case cases[] = {
         {{}, "取り込む路線にチェックを付けてください。"},
         {{unticked, ticked("R9", "", false)}, "取り込む路線にチェックを付けてください。"},
