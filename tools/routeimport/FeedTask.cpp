@@ -1,6 +1,7 @@
 #include "tools/routeimport/FeedTask.h"
 
 #include "platform/AppError.h"
+#include "tools/routeimport/ImportMessages.h"
 
 #include <new>
 
@@ -41,7 +42,7 @@ OpenOutcome openFeed(const std::string& path, ProgressMeter& meter)
     } catch (const gtfs::Cancelled&) {
         out.cancelled = true;
     } catch (const gtfs::FeedError& e) {
-        out.error = std::string("路線データを読めません：") + e.what();
+        out.error = "路線データを読めません：" + inJapanese(e.what());
     } catch (const platform::AppError& e) {
         out.error = "路線データを読めません：" + e.description();
     } catch (const std::bad_alloc&) {

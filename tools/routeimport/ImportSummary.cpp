@@ -1,5 +1,7 @@
 #include "tools/routeimport/ImportSummary.h"
 
+#include "tools/routeimport/ImportMessages.h"
+
 #include <filesystem>
 
 namespace routeimport {
@@ -32,7 +34,7 @@ void appendMessages(std::string& out, const char* heading, const std::vector<gtf
         return;
     out += std::string(heading) + "（" + std::to_string(messages.size()) + " 件）：\n";
     for (const gtfs::Message& m : messages)
-        out += "  " + whose(m) + m.text + "\n";
+        out += "  " + whose(m) + inJapanese(m.text) + "\n";
 }
 
 } // namespace
@@ -43,9 +45,9 @@ std::string summaryText(const gtfs::ImportResult& result, const std::string& fol
     if (result.ok)
         out = "取り込みました。書き込んだファイル（" + std::to_string(result.written.size()) + " 個）：\n";
     else if (result.written.empty())
-        out = "何も書き込みませんでした。\n理由：" + result.error + "\n";
+        out = "何も書き込みませんでした。\n理由：" + inJapanese(result.error) + "\n";
     else
-        out = "書き込めなかったファイルがあります：" + result.error + "\nそれまでに書き込んだファイル（"
+        out = "書き込めなかったファイルがあります：" + inJapanese(result.error) + "\nそれまでに書き込んだファイル（"
               + std::to_string(result.written.size()) + " 個）：\n";
     for (const std::string& p : result.written)
         out += "  " + shownName(p, folder) + "\n";

@@ -1,6 +1,7 @@
 #include "tools/routeimport/RouteRows.h"
 
 #include "platform/FileStore.h"
+#include "tools/routeimport/ImportMessages.h"
 
 #include <filesystem>
 #include <map>
@@ -57,7 +58,7 @@ std::vector<RouteRow> rowsOf(const std::vector<gtfs::RouteInfo>& routes)
         row.stops = r.stops;
         row.trips = r.trips;
         if (!row.importable)
-            row.fares = "取り込めません：" + r.refusal;
+            row.fares = "取り込めません：" + inJapanese(r.refusal);
         else
             row.fares = r.faresComplete ? "そろっている" : "欠けている";
         rows.push_back(std::move(row));

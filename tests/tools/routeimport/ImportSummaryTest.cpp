@@ -16,7 +16,7 @@ TEST(ImportSummary, NamesTheFilesWrittenTheRemarksAndTheRoutesLeftOut)
               "  12.hy3\n  12tp.csv\n  yomi.csv\n  routes.csv\n"
               "注意（2 件）：\n"
               "  路線 R1（系統 12）：no fare rule from Z1 to Z1\n"
-              "  the feed has no translations.txt, so no readings of stop names were added\n"
+              "  路線データに translations.txt がないので、停留所名の読みは加えていません\n"
               "取り込まなかった路線（1 件）：\n"
               "  路線 R9：fare rules with contains_id are not supported\n");
 }
@@ -24,11 +24,12 @@ TEST(ImportSummary, NamesTheFilesWrittenTheRemarksAndTheRoutesLeftOut)
 TEST(ImportSummary, SaysWhenNothingOrNotEverythingWasWritten)
 {
     gtfs::ImportResult none;
-    none.error = "nothing was written: route R2: more than 150 tickets";
-    none.refusals = {{"R2", 5, "more than 150 tickets"}};
+    none.error = "nothing was written: route R2: 151 tickets, more than the 150 the board issues";
+    none.refusals = {{"R2", 5, "151 tickets, more than the 150 the board issues"}};
     EXPECT_EQ(routeimport::summaryText(none, "/out"),
-              "何も書き込みませんでした。\n理由：nothing was written: route R2: more than 150 tickets\n"
-              "取り込まなかった路線（1 件）：\n  路線 R2（系統 5）：more than 150 tickets\n");
+              "何も書き込みませんでした。\n理由：路線 R2：整理券が 151 番まであり、運賃表示器が出せる 150 を超えます\n"
+              "取り込まなかった路線（1 件）：\n  路線 R2（系統 5）：整理券が 151 番まであり、運賃表示器が出せる 150 "
+              "を超えます\n");
 
     // A write that failed half-way: what is on the disk is named, a file elsewhere by its path.
     gtfs::ImportResult part;
