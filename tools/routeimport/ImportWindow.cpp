@@ -59,7 +59,7 @@ std::string droppedPath(const QMimeData* data)
 ImportWindow::ImportWindow(QWidget* parent) : QWidget(parent)
 {
     build();
-    folderField->setText(q(defaultImportFolder()));
+    folderField->setText(q(defaultImportFolder(board_)));
     setIdle();
 }
 
@@ -326,7 +326,10 @@ void ImportWindow::startImport()
 void ImportWindow::imported(const std::string& folder, ImportOutcome outcome)
 {
     finishWorker();
-    summary->setPlainText(q(outcome.cancelled ? cancelledText() : summaryText(outcome.result, folder)));
+    std::string text = outcome.cancelled ? cancelledText() : summaryText(outcome.result, folder);
+    if (outcome.result.ok)
+        text += tapeFolderNote(folder, board_.tape, currentFolder());
+    summary->setPlainText(q(text));
     setIdle();
 }
 

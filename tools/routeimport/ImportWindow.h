@@ -3,6 +3,7 @@
 // routes with a tick and an editable route number each, and imports the ticked ones into a
 // folder. Reading and importing run on a worker thread; the window stays live and can cancel.
 #include "tools/routeimport/FeedTask.h"
+#include "tools/routeimport/ImportFolder.h"
 #include "tools/routeimport/RouteRows.h"
 
 #include <QWidget>
@@ -70,6 +71,7 @@ private:
     void setIdle();
     void finishWorker();
 
+    BoardFolders board_ = boardFolders();
     std::unique_ptr<gtfs::Feed> feed_;
     std::string feedPath_;
     std::vector<RouteRow> rows_;

@@ -1,9 +1,9 @@
 // The import's messages as the window says them: the ones users meet most in Japanese, with the
 // names and figures of the original; anything else as the import wrote it.
-#include "tools/hy3conv/GtfsImport.h"
 #include "tools/routeimport/ImportMessages.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/MadeFeed.h"
+#include "tools/hy3conv/GtfsImport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The import window over a made feed: a dropped feed is read on the worker and listed, the
 // ticked route goes in under the number typed for it, and what stands in the way is asked about.
 #include "tools/routeimport/ImportWindow.h"
+#include "settings/SettingsCodec.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/MadeFeed.h"
@@ -205,4 +206,39 @@ TEST(ImportWindow, OffersTheHomeFolderWithoutTheBoardsSettings)
     ImportWindow window;
     EXPECT_EQ(window.windowTitle().toStdString(), "路線データの取り込み");
     EXPECT_EQ(window.folderField->text().toStdString(), std::getenv("HOME"));
+}
+
+TEST(ImportWindow, OffersTheBoardsFareFolderAndSaysWhereTheBoardReadsAnnouncements)
+{
+    TempDir dir;
+    for (const char* folder : {"bin", "fares", "feed"})
+        std::filesystem::create_directory(dir.file(folder));
+    SettingsData board;
+    board.Option.Folder.FareFolder = dir.file("fares");
+    board.Option.Folder.TapeFolder = dir.file("tapes");
+    dir.write("bin/TVN-30.in4", encodeSettings(board));
+    const platform::Override exe(platform::services().exePath, dir.file("bin/tvn-import"));
+    MadeFeed f;
+    f.route("R1", "10", "駅前線").stop("S1", "駅前", "Z1").stop("S2", "車庫", "Z2").trip("R1", "T1", {"S1", "S2"});
+    f.fare(150, "Z1", "Z1").fare(180, "Z1", "Z2").fare(150, "Z2", "Z2");
+    for (const auto& [name, bytes] : f.tables())
+        dir.write("feed/" + name, bytes);
+
+    FakeServices services;
+    ImportWindow window;
+    EXPECT_EQ(window.folderField->text().toStdString(), dir.file("fares"));
+    window.openFeed(dir.file("feed"));
+    QElapsedTimer t;
+    t.start();
+    while (window.busy() && t.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.setChecked(0, true);
+    window.importButton->click();
+    while (window.busy() && t.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("fares/10.hy3")));
+    const std::string text = window.summary->toPlainText().toStdString();
+    EXPECT_NE(text.find("放送用データ（〜tp.csv）と読み（yomi.csv）は " + dir.file("tapes") + " から読みます。"),
+              std::string::npos)
+        << text;
 }
