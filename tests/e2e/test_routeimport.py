@@ -43,11 +43,11 @@ OPEN_ZIP = (542, 24)
 OPEN_FOLDER = (695, 24)
 TICK_ROW_0 = (31, 105)
 NUMBER_ROW_0 = (86, 105)
-FOLDER_FIELD = (300, 370)
-SHOW_FOLDER = (705, 370)
-PROGRESS_FILL = (14, 407)
-IMPORT = (630, 407)
-CANCEL = (727, 407)
+FOLDER_FIELD = (300, 350)
+SHOW_FOLDER = (705, 350)
+PROGRESS_FILL = (14, 387)
+IMPORT = (630, 387)
+CANCEL = (727, 387)
 
 READ_TEXTS = r"""
 import json, sys
@@ -204,7 +204,7 @@ def main(exe, converter):
         time.sleep(0.2)
         w.click(IMPORT)
         text = w.wait_summary(lambda t: t.startswith("取り込みました"))
-        check(text == "取り込みました。書き込んだファイル（4 個）：\n  321.hy3\n  321tp.csv\n  yomi.csv\n  routes.csv\n",
+        check(text == "取り込みました。書き込んだファイル（4 個）：321.hy3、321tp.csv、yomi.csv、routes.csv\n",
               f"the summary names the files written ({text!r})")
 
         # The same files as the converter writes for the same choice.

@@ -43,14 +43,17 @@ std::string summaryText(const gtfs::ImportResult& result, const std::string& fol
 {
     std::string out;
     if (result.ok)
-        out = "取り込みました。書き込んだファイル（" + std::to_string(result.written.size()) + " 個）：\n";
+        out = "取り込みました。書き込んだファイル（" + std::to_string(result.written.size()) + " 個）：";
     else if (result.written.empty())
         out = "何も書き込みませんでした。\n理由：" + inJapanese(result.error) + "\n";
     else
         out = "書き込めなかったファイルがあります：" + inJapanese(result.error) + "\nそれまでに書き込んだファイル（"
-              + std::to_string(result.written.size()) + " 個）：\n";
-    for (const std::string& p : result.written)
-        out += "  " + shownName(p, folder) + "\n";
+              + std::to_string(result.written.size()) + " 個）：";
+    // The files on one line, which the box wraps: the remarks below stay in sight.
+    for (size_t i = 0; i < result.written.size(); ++i)
+        out += (i > 0 ? "、" : "") + shownName(result.written[i], folder);
+    if (!result.written.empty())
+        out += "\n";
     appendMessages(out, "注意", result.reports);
     appendMessages(out, "取り込まなかった路線", result.refusals);
     return out;

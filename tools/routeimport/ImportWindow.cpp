@@ -93,7 +93,7 @@ void ImportWindow::build()
                         QStringLiteral("ZIPファイルやフォルダーをこの窓に落としても開けます。"), {10, 42, 760, 20},
                         QStringLiteral("ZIPファイルやフォルダーをこの窓に落としても開けます。"));
 
-    table = makeControl<QTableWidget>(this, QStringLiteral("Routes"), QStringLiteral("路線"), {10, 66, 760, 250}, 0,
+    table = makeControl<QTableWidget>(this, QStringLiteral("Routes"), QStringLiteral("路線"), {10, 66, 760, 230}, 0,
                                       int(kColumns));
     table->setHorizontalHeaderLabels({QStringLiteral("取込"), QStringLiteral("系統番号"), QStringLiteral("路線ID"),
                                       QStringLiteral("路線名"), QStringLiteral("区間"), QStringLiteral("停留所"),
@@ -112,25 +112,25 @@ void ImportWindow::build()
     connect(table, &QTableWidget::cellChanged, this, &ImportWindow::numberEdited);
 
     selectAllButton = makeControl<QPushButton>(this, QStringLiteral("SelectAll"), QStringLiteral("すべて選ぶ"),
-                                               {10, 322, 90, 26}, QStringLiteral("すべて選ぶ"));
+                                               {10, 302, 90, 26}, QStringLiteral("すべて選ぶ"));
     selectNoneButton = makeControl<QPushButton>(this, QStringLiteral("SelectNone"), QStringLiteral("選択を外す"),
-                                                {105, 322, 90, 26}, QStringLiteral("選択を外す"));
-    makeControl<QLabel>(this, QStringLiteral("FolderLabel"), QStringLiteral("書き込み先："), {10, 360, 80, 20},
+                                                {105, 302, 90, 26}, QStringLiteral("選択を外す"));
+    makeControl<QLabel>(this, QStringLiteral("FolderLabel"), QStringLiteral("書き込み先："), {10, 340, 80, 20},
                         QStringLiteral("書き込み先："));
     folderField =
-        makeControl<QLineEdit>(this, QStringLiteral("FolderField"), QStringLiteral("書き込み先"), {90, 357, 468, 26});
-    browseButton = makeControl<QPushButton>(this, QStringLiteral("Browse"), QStringLiteral("参照…"), {562, 356, 74, 28},
+        makeControl<QLineEdit>(this, QStringLiteral("FolderField"), QStringLiteral("書き込み先"), {90, 337, 468, 26});
+    browseButton = makeControl<QPushButton>(this, QStringLiteral("Browse"), QStringLiteral("参照…"), {562, 336, 74, 28},
                                             QStringLiteral("参照…"));
     showFolderButton = makeControl<QPushButton>(this, QStringLiteral("ShowFolder"), QStringLiteral("書き込み先を開く"),
-                                                {640, 356, 130, 28}, QStringLiteral("書き込み先を開く"));
+                                                {640, 336, 130, 28}, QStringLiteral("書き込み先を開く"));
     progressBar =
-        makeControl<QProgressBar>(this, QStringLiteral("Progress"), QStringLiteral("進み具合"), {10, 395, 560, 24});
+        makeControl<QProgressBar>(this, QStringLiteral("Progress"), QStringLiteral("進み具合"), {10, 375, 560, 24});
     progressBar->setRange(0, 1000);
     importButton = makeControl<QPushButton>(this, QStringLiteral("Import"), QStringLiteral("取り込む"),
-                                            {580, 392, 100, 30}, QStringLiteral("取り込む"));
-    cancelButton = makeControl<QPushButton>(this, QStringLiteral("Cancel"), QStringLiteral("中止"), {685, 392, 85, 30},
+                                            {580, 372, 100, 30}, QStringLiteral("取り込む"));
+    cancelButton = makeControl<QPushButton>(this, QStringLiteral("Cancel"), QStringLiteral("中止"), {685, 372, 85, 30},
                                             QStringLiteral("中止"));
-    summary = makeControl<QPlainTextEdit>(this, QStringLiteral("Summary"), QStringLiteral("結果"), {10, 430, 760, 120});
+    summary = makeControl<QPlainTextEdit>(this, QStringLiteral("Summary"), QStringLiteral("結果"), {10, 410, 760, 140});
     summary->setReadOnly(true);
 
     connect(openZipButton, &QPushButton::clicked, this, &ImportWindow::chooseZip);

@@ -12,8 +12,7 @@ TEST(ImportSummary, NamesTheFilesWrittenTheRemarksAndTheRoutesLeftOut)
                  {"", 0, "the feed has no translations.txt, so no readings of stop names were added"}};
     r.refusals = {{"R9", 0, "fare rules with contains_id are not supported"}};
     EXPECT_EQ(routeimport::summaryText(r, "/out/fares/"),
-              "取り込みました。書き込んだファイル（4 個）：\n"
-              "  12.hy3\n  12tp.csv\n  yomi.csv\n  routes.csv\n"
+              "取り込みました。書き込んだファイル（4 個）：12.hy3、12tp.csv、yomi.csv、routes.csv\n"
               "注意（2 件）：\n"
               "  路線 R1（系統 12）：no fare rule from Z1 to Z1\n"
               "  路線データに translations.txt がないので、停留所名の読みは加えていません\n"
@@ -37,6 +36,6 @@ TEST(ImportSummary, SaysWhenNothingOrNotEverythingWasWritten)
     part.written = {"/out/12.hy3", "/elsewhere/x.csv"};
     EXPECT_EQ(routeimport::summaryText(part, "/out"),
               "書き込めなかったファイルがあります：cannot write /out/12tp.csv\n"
-              "それまでに書き込んだファイル（2 個）：\n  12.hy3\n  /elsewhere/x.csv\n");
+              "それまでに書き込んだファイル（2 個）：12.hy3、/elsewhere/x.csv\n");
     EXPECT_EQ(routeimport::cancelledText(), "取り込みを中止しました。何も書き込んでいません。\n");
 }

@@ -120,8 +120,7 @@ TEST_F(ImportWindowTest, ADroppedFeedIsListedAndTheTickedRouteImportedUnderItsNu
     EXPECT_EQ(names, (std::vector<std::string>{"321.hy3", "321tp.csv", "routes.csv"}));
     EXPECT_EQ(farecsv::readFileBytes(dir.file("out/routes.csv")),
               "number,route_id,name,first_stop,last_stop,stops\n321,R1,駅前線,駅前,車庫,3\n");
-    EXPECT_EQ(
-        summary().rfind("取り込みました。書き込んだファイル（3 個）：\n  321.hy3\n  321tp.csv\n  routes.csv\n", 0), 0u)
+    EXPECT_EQ(summary().rfind("取り込みました。書き込んだファイル（3 個）：321.hy3、321tp.csv、routes.csv\n", 0), 0u)
         << summary();
 
     window.showFolderButton->click();
