@@ -1,16 +1,19 @@
 # What `cmake --install` puts in a prefix, and the Debian package CPack makes of it:
-#   bin/                      the program and the two tools for writing one's own files
+#   bin/                      the program, the two tools for writing one's own files and the
+#                             window that imports routes from a published timetable feed
 #   share/tvn-30/samples/     sample routes, announcement files, chimes and ticket plug-ins
-#   share/applications/       the desktop entry, which starts the program in the samples folder
+#   share/applications/       the desktop entries: the program's, which starts it in the samples
+#                             folder, and the import window's
 #   share/icons/hicolor/      the icon at every size it is drawn at
 #   share/metainfo/           the metadata software centres read
 #   share/doc/tvn-30/         the README and the pages on writing one's own files
 include(GNUInstallDirs)
 
 set(TVN_APP_ID org.tovanel.tvn30)
+set(TVN_IMPORT_ID ${TVN_APP_ID}.import)
 set(TVN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tvn-30)
 
-install(TARGETS TVN-30 hy3conv tvn-plgcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS TVN-30 hy3conv tvn-plgcheck tvn-import RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A settings file the program left in samples/ when it ran there is a user's, not a sample.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${TVN_DATA_DIR}/samples PATTERN "*.in4" EXCLUDE)
 
@@ -23,16 +26,22 @@ configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/${TVN_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/desktop/${TVN_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${TVN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The desktop entry names the program and the samples by their full paths, which only the
-# install knows (`--prefix` may differ from the configured one): it is written there.
-install(CODE "
-  set(TVN_APP_ID ${TVN_APP_ID})
-  set(TVN_TEMPLATE \"${CMAKE_SOURCE_DIR}/assets/desktop/${TVN_APP_ID}.desktop.in\")
-  set(TVN_BIN_DIR \"${CMAKE_INSTALL_BINDIR}\")
-  set(TVN_SAMPLES_DIR \"${TVN_DATA_DIR}/samples\")
-  set(TVN_APPS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
-  include(\"${CMAKE_SOURCE_DIR}/cmake/WriteDesktopEntry.cmake\")
-")
+# The desktop entries name the programs and the samples by their full paths, which only the
+# install knows (`--prefix` may differ from the configured one): they are written there.
+foreach(entry IN ITEMS "${TVN_APP_ID};TVN-30" "${TVN_IMPORT_ID};tvn-import")
+  list(GET entry 0 entry_id)
+  list(GET entry 1 entry_program)
+  install(CODE "
+    set(TVN_APP_ID ${TVN_APP_ID})
+    set(TVN_ENTRY_ID ${entry_id})
+    set(TVN_PROGRAM ${entry_program})
+    set(TVN_TEMPLATE \"${CMAKE_SOURCE_DIR}/assets/desktop/${entry_id}.desktop.in\")
+    set(TVN_BIN_DIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(TVN_SAMPLES_DIR \"${TVN_DATA_DIR}/samples\")
+    set(TVN_APPS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+    include(\"${CMAKE_SOURCE_DIR}/cmake/WriteDesktopEntry.cmake\")
+  ")
+endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tvn-30)
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs)

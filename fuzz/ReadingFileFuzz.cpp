@@ -1,7 +1,7 @@
 // The user's reading file yomi.csv from any bytes: its readings go into the reader, which then
 // reads an announcement and each reading's own surface text with them.
 #include "fuzz/SharedKanaReader.h"
-#include "platform/reading/ReadingTable.h"
+#include "platform/text/ReadingTable.h"
 
 #include <cstdint>
 #include <string_view>

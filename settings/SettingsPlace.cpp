@@ -10,9 +10,8 @@ struct Places {
     bool besideWritable;
 };
 
-Places places()
+Places places(const std::string& base = platform::exeBaseName())
 {
-    const std::string base = platform::exeBaseName();
     const std::string folder = platform::exeFolder();
     return {settingsFileBeside(folder, base), userSettingsFile(platform::userConfigHome(), base),
             platform::folderWritable(folder)};
@@ -38,9 +37,11 @@ std::string userSettingsFile(const std::string& configHome, const std::string& b
     return settingsFileBeside(folder + baseName, baseName);
 }
 
-std::string settingsFileToRead()
+std::string settingsFileToRead() { return settingsFileToRead(platform::exeBaseName()); }
+
+std::string settingsFileToRead(const std::string& baseName)
 {
-    const Places p = places();
+    const Places p = places(baseName);
     const std::string& first = p.besideWritable || p.user.empty() ? p.beside : p.user;
     const std::string& second = &first == &p.beside ? p.user : p.beside;
     if (platform::pathExists(first))

@@ -14,6 +14,9 @@ std::string userSettingsFile(const std::string& configHome, const std::string& b
 /// user's one. When the executable's folder cannot be written, saves go to the user's file,
 /// so that one, where it exists, comes first.
 std::string settingsFileToRead();
+/// The same for another program installed beside the running one, by its base name (a tool
+/// that reads the board's settings).
+std::string settingsFileToRead(const std::string& baseName);
 /// The file a save writes: beside the executable when its folder can be written, else the
 /// user's one (empty when there is no configuration folder either).
 std::string settingsFileToWrite();

@@ -234,4 +234,10 @@ std::string userConfigHome()
     return {};
 }
 
+std::string userHome()
+{
+    const char* home = std::getenv("HOME");
+    return home != nullptr && home[0] == '/' ? home : std::string();
+}
+
 } // namespace platform

@@ -28,6 +28,9 @@ bool pathExists(const std::string& path);
 /// can be found.
 std::string userConfigHome();
 
+/// The user's home folder ($HOME when it is absolute); empty otherwise.
+std::string userHome();
+
 /// The system calls that replacing a file and asking for a writable folder make, so that a
 /// test can make one of them fail (platform::services().fileCalls).
 class FileCalls {

@@ -3,7 +3,7 @@
 // readings of the built-in and the user's table come first, numbers get readings of their own
 // with their counters, and the word analyser (MeCab with the IPA dictionary) reads the rest.
 // Symbols become pauses, words or nothing, as a person reading aloud would make them.
-#include "platform/reading/ReadingTable.h"
+#include "platform/text/ReadingTable.h"
 
 #include <memory>
 #include <mutex>

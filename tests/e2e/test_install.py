@@ -16,6 +16,8 @@ from harness import Session, check, sanitizer_env
 from test_board import set_route_12, wait_digit
 
 APP_ID = "org.tovanel.tvn30"
+IMPORT_ID = APP_ID + ".import"
+IMPORT_TITLE = "路線データの取り込み"
 BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
 ICON_SIZES = (32, 48, 64, 128, 256)
@@ -72,6 +74,10 @@ def check_validators(root, prefix):
     res = run("desktop-file-validate", entry_path)
     check(res.returncode == 0 and "error" not in res.stdout and "warning" not in res.stdout,
           f"desktop-file-validate accepts the entry ({res.stdout.strip() or 'no remarks'})")
+    import_path = os.path.join(share, "applications", IMPORT_ID + ".desktop")
+    res = run("desktop-file-validate", import_path)
+    check(res.returncode == 0 and "error" not in res.stdout and "warning" not in res.stdout,
+          f"desktop-file-validate accepts the import window's entry ({res.stdout.strip() or 'no remarks'})")
     res = run("appstreamcli", "validate", "--no-net", "--strict",
               os.path.join(share, "metainfo", APP_ID + ".metainfo.xml"))
     check(res.returncode == 0, f"appstreamcli validate --strict accepts the metadata ({res.stdout.strip()})")
@@ -85,6 +91,13 @@ def check_validators(root, prefix):
     for size in ICON_SIZES:
         icon = os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps", APP_ID + ".png")
         check(os.path.isfile(icon) and png_size(icon) == (size, size), f"... drawn at {size}x{size}")
+
+    importer = desktop_entry(import_path)
+    check(importer["Name[ja]"] == IMPORT_TITLE, f"the import window is in the menu as {IMPORT_TITLE}")
+    check(exec_args(importer["Exec"]) == [os.path.join(prefix, "bin", "tvn-import"), "%f"],
+          f"... its Exec names the installed window and takes a feed ({importer['Exec']})")
+    check(importer["Icon"] == APP_ID and set(importer["Categories"].split(";")) >= {"Education", "Simulation"},
+          "... with the program's icon, beside it in the menu")
     return entry
 
 
@@ -148,7 +161,21 @@ def run_installed(prefix, entry, tmp):
     stored = os.path.join(home, ".config", "TVN-30", "TVN-30.in4")
     check(os.path.isfile(stored) and os.path.getsize(stored) == 438,
           "the settings are saved in the user's configuration folder (~/.config/TVN-30/TVN-30.in4)")
-    check(sorted(os.listdir(bindir)) == ["TVN-30", "hy3conv", "tvn-plgcheck"], "... and nothing beside the program")
+    check(sorted(os.listdir(bindir)) == ["TVN-30", "hy3conv", "tvn-import", "tvn-plgcheck"],
+          "... and nothing beside the program")
+
+    # The import window as its entry starts it, by the same user, with no feed given.
+    importer = desktop_entry(os.path.join(prefix, "share", "applications", IMPORT_ID + ".desktop"))
+    s = Session(exec_args(importer["Exec"])[0], in_place=True)
+    try:
+        s.start(env_extra=env, user=user)
+        win = s.wait_window(IMPORT_TITLE, timeout=90.0)
+        check(win[0].get_wm_class() == ("tvn-import", "tvn-import"), "the import window runs as its entry's StartupWMClass")
+        s.delete_window(win[0])
+        code = s.wait_exit(30.0)
+        check(code == 0, f"... and closes (exit code {code})")
+    finally:
+        s.close()
 
 
 def check_tools(prefix):

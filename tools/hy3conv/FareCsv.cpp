@@ -1,6 +1,7 @@
 #include "tools/hy3conv/FareCsv.h"
 
 #include "platform/text/ShiftJis.h"
+#include "platform/text/Utf8.h"
 #include "tools/hy3conv/CsvReader.h"
 #include "widgets/FullWidth.h"
 
@@ -50,52 +51,17 @@ int16_t parseInt16(const CsvField& f)
     return static_cast<int16_t>(v);
 }
 
-// Length of the UTF-8 sequence at s[i], or 0 when it is malformed.
-size_t utf8Length(std::string_view s, size_t i)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    size_t n;
-    if (b < 0x80) return 1;
-    else if (b >= 0xC2 && b <= 0xDF) n = 2;
-    else if (b >= 0xE0 && b <= 0xEF) n = 3;
-    else if (b >= 0xF0 && b <= 0xF4) n = 4;
-    else return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t j = 1; j < n; ++j)
-        if ((static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80) return 0;
-    // Overlong three- and four-byte forms, surrogates, and code points past U+10FFFF.
-    const auto b1 = static_cast<unsigned char>(s[i + 1]);
-    if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0) || (b == 0xF0 && b1 < 0x90)
-        || (b == 0xF4 && b1 >= 0x90))
-        return 0;
-    return n;
-}
-
 // Checks the name character by character, so the one without a Shift-JIS form can be named,
 // and returns the name the fare file holds; `change` tells how it differs from the table's.
 std::string storedName(const CsvField& f, NameForm form, NameChange& change)
 {
     const std::string s = form == NameForm::FullWidth ? toFullWidth(f.text) : f.text;
     std::string stored;
-    for (size_t i = 0; i < s.size();) {
-        const size_t n = utf8Length(s, i);
-        if (n == 0)
-            throw CsvError(f.line, f.column, "stop name: not valid UTF-8");
-        const std::string ch = s.substr(i, n);
-        const std::string sjis = platform::toShiftJis(ch);
-        if (ch != "?" && sjis == "?")
-            throw CsvError(f.line, f.column, "stop name: \"" + ch + "\" has no Shift-JIS form");
-        const std::string back = platform::fromShiftJis(sjis);
-        if (back != ch && std::find(change.lookAlikes.begin(), change.lookAlikes.end(),
-                                    std::pair{ch, back}) == change.lookAlikes.end())
-            change.lookAlikes.emplace_back(ch, back);
-        stored += back;
-        i += n;
+    try {
+        stored = shiftJisStopName(s, change.lookAlikes);
+    } catch (const NameError& e) {
+        throw CsvError(f.line, f.column, std::string("stop name: ") + e.what());
     }
-    const size_t bytes = platform::toShiftJis(stored).size();
-    if (bytes > 0xFFFF)
-        throw CsvError(f.line, f.column,
-                       "stop name: " + std::to_string(bytes) + " bytes in Shift-JIS, at most 65535 fit");
     change.line = f.line;
     change.column = f.column;
     change.written = f.text;
@@ -126,6 +92,29 @@ FareRow parseRow(const CsvRecord& rec, NameForm form, std::vector<NameChange>* c
 }
 
 } // namespace
+
+std::string shiftJisStopName(std::string_view s, std::vector<std::pair<std::string, std::string>>& lookAlikes)
+{
+    std::string stored;
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = platform::decodeUtf8At(s, i).second;
+        if (n == 0)
+            throw NameError("not valid UTF-8");
+        const std::string ch(s.substr(i, n));
+        const std::string sjis = platform::toShiftJis(ch);
+        if (ch != "?" && sjis == "?")
+            throw NameError("\"" + ch + "\" has no Shift-JIS form");
+        const std::string back = platform::fromShiftJis(sjis);
+        if (back != ch && std::find(lookAlikes.begin(), lookAlikes.end(), std::pair{ch, back}) == lookAlikes.end())
+            lookAlikes.emplace_back(ch, back);
+        stored += back;
+        i += n;
+    }
+    const size_t bytes = platform::toShiftJis(stored).size();
+    if (bytes > 0xFFFF)
+        throw NameError(std::to_string(bytes) + " bytes in Shift-JIS, at most 65535 fit");
+    return stored;
+}
 
 std::string nameChangeMessage(const NameChange& change)
 {

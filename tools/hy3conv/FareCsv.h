@@ -4,6 +4,7 @@
 // cells, are 0. Lines that begin with '#' are comments.
 #include "route/FareRow.h"
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,18 @@ struct NameChange {
     /// Characters that Shift-JIS stores as a look-alike, each once: written, stored.
     std::vector<std::pair<std::string, std::string>> lookAlikes;
 };
+
+/// A stop name the fare file cannot hold, with the reason.
+class NameError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The name as the fare file holds it: `name` (UTF-8) through Shift-JIS and back. Characters
+/// that Shift-JIS stores as a look-alike are added to `lookAlikes` once each (written, stored).
+/// Throws NameError for text that is not UTF-8, a character without a Shift-JIS form, or a
+/// name longer than the 65535 bytes a record can count.
+std::string shiftJisStopName(std::string_view name, std::vector<std::pair<std::string, std::string>>& lookAlikes);
 
 /// The warning for a changed name, without its position.
 std::string nameChangeMessage(const NameChange& change);

@@ -5,6 +5,7 @@
 #include "route/FareFile.h"
 #include "tools/hy3conv/CsvReader.h"
 #include "tools/hy3conv/FareCsv.h"
+#include "tools/hy3conv/FromGtfs.h"
 #include "tools/hy3conv/ToolFiles.h"
 
 #include <ostream>
@@ -18,7 +19,8 @@ constexpr const char* kUsage =
     "CSV lines: stop name, ticket number, fares 1..150 (UTF-8; fares left off at the end are 0;\n"
     "lines beginning with '#' are comments). The output file is written only if the whole\n"
     "input converts. Every stop name stored otherwise than written is reported; --full-width\n"
-    "stores half-width letters, digits, signs, spaces and katakana in their full-width forms.\n";
+    "stores half-width letters, digits, signs, spaces and katakana in their full-width forms.\n"
+    "\n";
 
 constexpr const char* kReplacementChar = "\xEF\xBF\xBD";
 
@@ -84,9 +86,11 @@ std::vector<FareRow> readHy3(platform::BinaryReader& in, const std::string& name
 int runHy3conv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
-        out << kUsage;
+        out << kUsage << kFromGtfsUsage;
         return kExitOk;
     }
+    if (!args.empty() && args[0] == "from-gtfs")
+        return runFromGtfs(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     std::vector<std::string> files;
     NameForm form = NameForm::AsWritten;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -96,7 +100,7 @@ int runHy3conv(const std::vector<std::string>& args, std::ostream& out, std::ost
             files.push_back(args[i]);
     }
     if (files.size() != 2 || (args[0] != "to-hy3" && args[0] != "to-csv")) {
-        err << kUsage;
+        err << kUsage << kFromGtfsUsage;
         return kExitUsage;
     }
     const std::string& in = files[0];

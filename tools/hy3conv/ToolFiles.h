@@ -14,9 +14,9 @@ public:
 /// The whole contents of a file; throws FileError.
 std::string readFileBytes(const std::string& path);
 
-/// Writes the bytes to a temporary file in the same folder, then renames it over `path`, so
-/// that `path` holds either its old contents or all of the new ones. Throws FileError and
-/// leaves no temporary file behind.
+/// Replaces the file at `path` by the bytes as the program saves its own files: `path` holds
+/// either its old contents or all of the new ones. Throws FileError and leaves no temporary
+/// file behind.
 void writeFileAtomically(const std::string& path, const std::string& bytes);
 
 } // namespace farecsv

@@ -1,4 +1,4 @@
-#include "platform/reading/ReadingTable.h"
+#include "platform/text/ReadingTable.h"
 
 #include "platform/text/ShiftJis.h"
 #include "platform/text/Utf8.h"
