@@ -9,6 +9,22 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+// Where the unquoted field starting at i ends: at a comma, a line end or the end of the text.
+size_t fieldEnd(std::string_view text, size_t i)
+{
+    const char* p = text.data();
+    const size_t n = text.size();
+    while (i < n) {
+        const char c = p[i];
+        // Bytes above ',' are never special: most of a field is skipped by this one test.
+        if (static_cast<unsigned char>(c) > ',' || (c != ',' && c != '\n' && c != '\r'))
+            ++i;
+        else
+            break;
+    }
+    return i;
+}
+
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -140,7 +156,7 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
                 }
             } else {
                 const size_t start = pos;
-                while (pos < text.size() && text[pos] != ',' && !isLineEnd(text[pos])) ++pos;
+                pos = fieldEnd(text, pos);
                 if (pos >= text.size() && !atEnd)
                     return recordStart;
                 value = text.substr(start, pos - start);

@@ -93,7 +93,10 @@ std::vector<platform::Reading> stopReadings(const Feed::Data& d, const Converted
     }
     if (!unread.empty() && d.hasTranslations) {
         std::string list;
-        for (size_t i = 0; i < unread.size(); ++i) list += (i ? ", " : "") + unread[i];
+        for (size_t i = 0; i < unread.size(); ++i) {
+            if (i > 0) list += ", ";
+            list += unread[i];
+        }
         reports.push_back("the feed gives no reading (ja-Hrkt) for " + list);
     }
     return out;
@@ -142,8 +145,10 @@ std::string routeIndexFile(std::string_view existing, const std::vector<IndexLin
                 throw FeedError("routes.csv: line " + std::to_string(rec.line) + ": \"" + first
                                 + "\" is not a route number");
             std::string line;
-            for (size_t i = 0; i < rec.fields.size(); ++i)
-                line += (i ? "," : "") + farecsv::csvField(rec.fields[i].text);
+            for (size_t i = 0; i < rec.fields.size(); ++i) {
+                if (i > 0) line += ',';
+                line += farecsv::csvField(rec.fields[i].text);
+            }
             byNumber[n] = line;
         }
     } catch (const farecsv::CsvError& e) {

@@ -44,6 +44,24 @@ int32_t priceOf(std::string_view text)
     return v;
 }
 
+// The last id looked up and what it gave: tables list their rows grouped, so the same id
+// often comes many times in a row.
+struct LastLookup {
+    std::string id;
+    uint32_t index = kNone;
+    bool valid = false;
+    template <class Find>
+    uint32_t get(std::string_view key, Find&& find)
+    {
+        if (!valid || key != id) {
+            id.assign(key);
+            index = find(key);
+            valid = true;
+        }
+        return index;
+    }
+};
+
 struct StopTime {
     uint32_t trip;
     uint32_t sequence;
@@ -155,16 +173,21 @@ private:
     void stopTimes()
     {
         std::vector<StopTime> rows;
-        std::string lastTrip;
-        uint32_t lastTripIndex = kNone;
+        std::string tripId;
+        uint32_t t = kNone;
+        // Trips of a route mostly call at the same stops as the trip before: the stop ids of the
+        // trip before, by position, spare most lookups.
+        std::vector<std::pair<std::string, uint32_t>> before, current;
         table("stop_times.txt", {"trip_id", "stop_id", "stop_sequence"}, 3, [&](const CsvRow& r) {
             // Rows come grouped by trip: look the trip up only when it changes.
-            if (r[0] != lastTrip) {
-                lastTrip.assign(r[0]);
-                const auto t = d_.tripIndex.find(r[0]);
-                lastTripIndex = t == d_.tripIndex.end() ? kNone : t->second;
+            if (r[0] != tripId) {
+                tripId.assign(r[0]);
+                const auto it = d_.tripIndex.find(r[0]);
+                t = it == d_.tripIndex.end() ? kNone : it->second;
+                before.swap(current);
+                current.clear();
             }
-            if (lastTripIndex == kNone)
+            if (t == kNone)
                 return;
             const std::string_view seqText = trimmed(r[2]);
             uint32_t seq = 0;
@@ -173,17 +196,22 @@ private:
                 throw FeedError("stop_times.txt: line " + std::to_string(r.line()) + ", column "
                                 + std::to_string(r.column(2)) + ": stop_sequence \"" + std::string(r[2])
                                 + "\" is not a whole number");
-            rows.push_back({lastTripIndex, seq, stopOf(r[1])});
+            const size_t i = current.size();
+            const uint32_t stop = i < before.size() && before[i].first == r[1] ? before[i].second : stopOf(r[1]);
+            current.emplace_back(std::string(r[1]), stop);
+            rows.push_back({t, seq, stop});
         });
-        std::stable_sort(rows.begin(), rows.end(), [](const StopTime& a, const StopTime& b) {
+        const auto byTripThenSequence = [](const StopTime& a, const StopTime& b) {
             return a.trip != b.trip ? a.trip < b.trip : a.sequence < b.sequence;
-        });
+        };
+        if (!std::is_sorted(rows.begin(), rows.end(), byTripThenSequence))
+            std::stable_sort(rows.begin(), rows.end(), byTripThenSequence);
         std::unordered_map<size_t, std::vector<uint32_t>> byHash;
         std::vector<uint32_t> pattern;
         for (size_t i = 0; i < rows.size();) {
-            const uint32_t trip = rows[i].trip;
+            const uint32_t tripIndex = rows[i].trip;
             pattern.clear();
-            for (; i < rows.size() && rows[i].trip == trip; ++i) pattern.push_back(rows[i].stop);
+            for (; i < rows.size() && rows[i].trip == tripIndex; ++i) pattern.push_back(rows[i].stop);
             size_t h = pattern.size();
             for (uint32_t s : pattern) h = h * 1000003u ^ s;
             std::vector<uint32_t>& candidates = byHash[h];
@@ -195,7 +223,7 @@ private:
                 d_.patterns.push_back(pattern);
                 candidates.push_back(found);
             }
-            d_.trips[trip].pattern = found;
+            d_.trips[tripIndex].pattern = found;
         }
     }
 
@@ -222,26 +250,32 @@ private:
 
     void fareRules()
     {
+        LastLookup fare, route, origin;
         table("fare_rules.txt", {"fare_id", "route_id", "origin_id", "destination_id", "contains_id"}, 1,
               [&](const CsvRow& r) {
-                  const auto fare = fareIndex_.find(r[0]);
-                  if (fare == fareIndex_.end())
+                  const uint32_t f = fare.get(r[0], [&](std::string_view id) {
+                      const auto it = fareIndex_.find(id);
+                      return it == fareIndex_.end() ? kNone : it->second;
+                  });
+                  if (f == kNone)
                       return; // a rule for a fare the feed does not price applies to nothing
-                  uint32_t route = kNone;
-                  if (!r[1].empty()) {
-                      const auto it = d_.routeIndex.find(r[1]);
-                      if (it == d_.routeIndex.end())
-                          return;
-                      route = it->second;
-                  }
+                  // kNone - 1: a route that routes.txt lacks, whose rules apply to nothing.
+                  const uint32_t rt = r[1].empty() ? kNone : route.get(r[1], [&](std::string_view id) {
+                      const auto it = d_.routeIndex.find(id);
+                      return it == d_.routeIndex.end() ? kNone - 1 : it->second;
+                  });
+                  if (rt == kNone - 1)
+                      return;
                   if (!r[4].empty()) {
-                      d_.containsRules.emplace_back(route, zone(r[4]));
+                      d_.containsRules.emplace_back(rt, zone(r[4]));
                       return;
                   }
-                  d_.rules.push_back({route, zone(r[2]), zone(r[3]), fare->second});
+                  const uint32_t o = origin.get(r[2], [&](std::string_view id) { return zone(id); });
+                  d_.rules.push_back({rt, o, zone(r[3]), f});
               });
-        std::stable_sort(d_.rules.begin(), d_.rules.end(),
-                         [](const FeedRule& a, const FeedRule& b) { return a.key() < b.key(); });
+        const auto byKey = [](const FeedRule& a, const FeedRule& b) { return a.key() < b.key(); };
+        if (!std::is_sorted(d_.rules.begin(), d_.rules.end(), byKey))
+            std::stable_sort(d_.rules.begin(), d_.rules.end(), byKey);
     }
 
     void translations()
