@@ -30,7 +30,7 @@ constexpr int kStopsPerRoute = 25;
 constexpr long kStopTimes = 1000000;
 constexpr int kZonesAhead = 105; // general fare rules from each zone to the next ones
 constexpr double kTimeBudget = 3.0;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 // Appends every part (GCC 12 warns wrongly about "literal" + std::string at -O3).
 template <class... Parts>

@@ -3,26 +3,37 @@
 #include "platform/Utf8.h"
 #include "tools/hy3conv/GtfsImport.h"
 
+#include <algorithm>
+
 namespace gtfs {
 
 namespace {
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-// Where the unquoted field starting at i ends: at a comma, a line end or the end of the text.
-size_t fieldEnd(std::string_view text, size_t i)
+// Where the unquoted field starting at i ends: at a comma, a line end or the end of the text;
+// with `toLineEnd`, at a line end, a quote or the end of the text.
+size_t fieldEnd(std::string_view text, size_t i, bool toLineEnd = false)
 {
     const char* p = text.data();
     const size_t n = text.size();
+    const char stop = toLineEnd ? '"' : ',';
     while (i < n) {
         const char c = p[i];
         // Bytes above ',' are never special: most of a field is skipped by this one test.
-        if (static_cast<unsigned char>(c) > ',' || (c != ',' && c != '\n' && c != '\r'))
+        if (static_cast<unsigned char>(c) > ',' || (c != stop && c != '\n' && c != '\r'))
             ++i;
         else
             break;
     }
     return i;
+}
+
+bool isAscii(std::string_view s)
+{
+    unsigned char any = 0;
+    for (const char c : s) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 std::string_view trimmed(std::string_view s)
@@ -90,6 +101,8 @@ void CsvTable::header(const std::vector<std::string_view>& names)
             }
     }
     haveHeader_ = true;
+    lastWanted_ = 0;
+    for (const int c : row_.columns_) lastWanted_ = std::max(lastWanted_, static_cast<size_t>(c));
     for (size_t w = 0; w < required_; ++w)
         if (row_.columns_[w] == 0)
             throw FeedError(file_ + ": the header has no column " + wanted_[w]);
@@ -162,7 +175,7 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
                 value = text.substr(start, pos - start);
             }
             if (slot >= 0) {
-                if (!platform::isUtf8(value))
+                if (!isAscii(value) && !platform::isUtf8(value))
                     fault(line, static_cast<int>(column), "the text is not UTF-8 (a feed's tables are UTF-8)");
                 row_.fields_[static_cast<size_t>(slot)] = value;
             } else if (slot == -2) {
@@ -170,7 +183,18 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
             }
             if (pos < text.size() && text[pos] == ',') {
                 ++pos;
-                continue;
+                // Past the last column asked for, the rest of a line without quotes is skipped whole.
+                if (haveHeader_ && column >= lastWanted_) {
+                    const size_t end = fieldEnd(text, pos, true);
+                    if (end < text.size() && text[end] != '"')
+                        pos = end;
+                    else if (end >= text.size() && !atEnd)
+                        return recordStart;
+                    else
+                        continue;
+                } else {
+                    continue;
+                }
             }
             if (pos >= text.size()) {
                 if (!atEnd)

@@ -170,10 +170,10 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
     for (const Choice& c : options.choices) {
         Job job;
         if (!c.tripId.empty()) {
-            const auto t = d.tripIndex.find(c.tripId);
-            if (t == d.tripIndex.end())
+            const uint32_t t = d.tripIndex.find(c.tripId);
+            if (t == kNone)
                 return fail("the feed has no trip " + c.tripId);
-            const FeedTrip& trip = d.trips[t->second];
+            const FeedTrip& trip = d.trips[t];
             if (trip.route == kNone)
                 return fail("trip " + c.tripId + " belongs to no route of routes.txt");
             job.route = trip.route;
@@ -181,11 +181,11 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
             if (trip.pattern == kNone)
                 job.refusal = "trip " + c.tripId + " has no stop times";
         } else {
-            const auto r = d.routeIndex.find(c.routeId);
-            if (r == d.routeIndex.end())
+            const uint32_t r = d.routeIndex.find(c.routeId);
+            if (r == kNone)
                 return fail("the feed has no route " + c.routeId);
-            job.route = r->second;
-            job.pattern = d.routes[r->second].pattern;
+            job.route = r;
+            job.pattern = d.routes[r].pattern;
         }
         if (c.number < 0 || c.number > kHighestNumber)
             return fail("route number " + std::to_string(c.number) + " is outside 1 to 99999");

@@ -130,12 +130,11 @@ private:
     {
         if (id.empty())
             return kNone;
-        const auto it = zoneIndex_.find(id);
-        if (it != zoneIndex_.end())
-            return it->second;
+        if (const uint32_t known = zoneIndex_.find(id); known != kNone)
+            return known;
         const auto i = static_cast<uint32_t>(d_.zones.size());
         d_.zones.emplace_back(id);
-        zoneIndex_.emplace(std::string(id), i);
+        zoneIndex_.insert(id, i);
         return i;
     }
 
@@ -143,7 +142,7 @@ private:
     {
         table("routes.txt", {"route_id", "route_short_name", "route_long_name"}, 1, [&](const CsvRow& r) {
             const auto i = static_cast<uint32_t>(d_.routes.size());
-            if (!d_.routeIndex.emplace(std::string(r[0]), i).second)
+            if (!d_.routeIndex.insert(r[0], i))
                 duplicate("routes.txt", r, r.column(0), r[0]);
             d_.routes.push_back({std::string(r[0]), std::string(r[1]), std::string(r[2])});
         });
@@ -153,7 +152,7 @@ private:
     {
         table("stops.txt", {"stop_id", "stop_name", "zone_id"}, 1, [&](const CsvRow& r) {
             const auto i = static_cast<uint32_t>(d_.stops.size());
-            if (!stopIndex_.emplace(std::string(r[0]), i).second)
+            if (!stopIndex_.insert(r[0], i))
                 duplicate("stops.txt", r, r.column(0), r[0]);
             d_.stops.push_back({std::string(r[0]), std::string(r[1]), zone(r[2]), true});
         });
@@ -162,11 +161,11 @@ private:
     void trips()
     {
         table("trips.txt", {"route_id", "trip_id"}, 2, [&](const CsvRow& r) {
-            const auto route = d_.routeIndex.find(r[0]);
+            const uint32_t route = d_.routeIndex.find(r[0]);
             const auto i = static_cast<uint32_t>(d_.trips.size());
-            if (!d_.tripIndex.emplace(std::string(r[1]), i).second)
+            if (!d_.tripIndex.insert(r[1], i))
                 duplicate("trips.txt", r, r.column(1), r[1]);
-            d_.trips.push_back({std::string(r[1]), route == d_.routeIndex.end() ? kNone : route->second, kNone});
+            d_.trips.push_back({std::string(r[1]), route, kNone});
         });
     }
 
@@ -182,8 +181,7 @@ private:
             // Rows come grouped by trip: look the trip up only when it changes.
             if (r[0] != tripId) {
                 tripId.assign(r[0]);
-                const auto it = d_.tripIndex.find(r[0]);
-                t = it == d_.tripIndex.end() ? kNone : it->second;
+                t = d_.tripIndex.find(r[0]);
                 before.swap(current);
                 current.clear();
             }
@@ -229,12 +227,11 @@ private:
 
     uint32_t stopOf(std::string_view id)
     {
-        const auto it = stopIndex_.find(id);
-        if (it != stopIndex_.end())
-            return it->second;
+        if (const uint32_t known = stopIndex_.find(id); known != kNone)
+            return known;
         const auto i = static_cast<uint32_t>(d_.stops.size());
         d_.stops.push_back({std::string(id), std::string(), kNone, false});
-        stopIndex_.emplace(std::string(id), i);
+        stopIndex_.insert(id, i);
         return i;
     }
 
@@ -242,7 +239,7 @@ private:
     {
         table("fare_attributes.txt", {"fare_id", "price"}, 1, [&](const CsvRow& r) {
             const auto i = static_cast<uint32_t>(d_.fares.size());
-            if (!fareIndex_.emplace(std::string(r[0]), i).second)
+            if (!fareIndex_.insert(r[0], i))
                 duplicate("fare_attributes.txt", r, r.column(0), r[0]);
             d_.fares.push_back({std::string(r[0]), priceOf(r[1]), std::string(r[1])});
         });
@@ -254,15 +251,14 @@ private:
         table("fare_rules.txt", {"fare_id", "route_id", "origin_id", "destination_id", "contains_id"}, 1,
               [&](const CsvRow& r) {
                   const uint32_t f = fare.get(r[0], [&](std::string_view id) {
-                      const auto it = fareIndex_.find(id);
-                      return it == fareIndex_.end() ? kNone : it->second;
+                      return fareIndex_.find(id);
                   });
                   if (f == kNone)
                       return; // a rule for a fare the feed does not price applies to nothing
                   // kNone - 1: a route that routes.txt lacks, whose rules apply to nothing.
                   const uint32_t rt = r[1].empty() ? kNone : route.get(r[1], [&](std::string_view id) {
-                      const auto it = d_.routeIndex.find(id);
-                      return it == d_.routeIndex.end() ? kNone - 1 : it->second;
+                      const uint32_t known = d_.routeIndex.find(id);
+                      return known == kNone ? kNone - 1 : known;
                   });
                   if (rt == kNone - 1)
                       return;
@@ -335,6 +331,57 @@ private:
 };
 
 } // namespace
+
+uint64_t IdIndex::hashOf(std::string_view id)
+{
+    uint64_t h = 14695981039346656037u; // FNV-1a
+    for (const char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return h ^ (h >> 29);
+}
+
+uint32_t IdIndex::find(std::string_view id) const
+{
+    if (slots_.empty())
+        return kNone;
+    const uint64_t h = hashOf(id);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.key == kNone)
+            return kNone;
+        if (s.hash == h && keys_[s.key] == id)
+            return s.index;
+    }
+}
+
+bool IdIndex::insert(std::string_view id, uint32_t index)
+{
+    if (find(id) != kNone)
+        return false;
+    if ((keys_.size() + 1) * 2 > slots_.size())
+        grow();
+    const uint64_t h = hashOf(id);
+    const size_t mask = slots_.size() - 1;
+    size_t i = h & mask;
+    while (slots_[i].key != kNone) i = (i + 1) & mask;
+    slots_[i] = {h, static_cast<uint32_t>(keys_.size()), index};
+    keys_.emplace_back(id);
+    return true;
+}
+
+void IdIndex::grow()
+{
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(16, old.size() * 2), Slot{});
+    const size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+        if (s.key == kNone)
+            continue;
+        size_t i = s.hash & mask;
+        while (slots_[i].key != kNone) i = (i + 1) & mask;
+        slots_[i] = s;
+    }
+}
 
 void readFeed(const TableSource& source, Feed::Data& data, const Progress& progress)
 {

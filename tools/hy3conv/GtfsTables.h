@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,11 +16,25 @@ class TableSource;
 
 inline constexpr uint32_t kNone = UINT32_MAX;
 
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+/// Ids to indexes, in one open-addressed array: a feed's tables look ids up millions of times.
+class IdIndex {
+public:
+    /// The index of `id`, or kNone.
+    uint32_t find(std::string_view id) const;
+    /// Adds `id` with `index`; false (and nothing changes) when the id is there already.
+    bool insert(std::string_view id, uint32_t index);
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        uint32_t key = kNone; ///< into keys_
+        uint32_t index = kNone;
+    };
+    static uint64_t hashOf(std::string_view id);
+    void grow();
+    std::vector<Slot> slots_;
+    std::vector<std::string> keys_;
 };
-using IdIndex = std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>>;
 
 struct FeedRoute {
     std::string id;
