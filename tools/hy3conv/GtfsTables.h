@@ -2,6 +2,7 @@
 // What a feed holds that the board needs, kept small: ids and names once each, every other
 // reference as an index, the stop times folded into the distinct stop patterns of the trips.
 #include "tools/hy3conv/GtfsImport.h"
+#include "tools/hy3conv/IdIndex.h"
 
 #include <cstdint>
 #include <string>
@@ -13,28 +14,6 @@
 namespace gtfs {
 
 class TableSource;
-
-inline constexpr uint32_t kNone = UINT32_MAX;
-
-/// Ids to indexes, in one open-addressed array: a feed's tables look ids up millions of times.
-class IdIndex {
-public:
-    /// The index of `id`, or kNone.
-    uint32_t find(std::string_view id) const;
-    /// Adds `id` with `index`; false (and nothing changes) when the id is there already.
-    bool insert(std::string_view id, uint32_t index);
-
-private:
-    struct Slot {
-        uint64_t hash = 0;
-        uint32_t key = kNone; ///< into keys_
-        uint32_t index = kNone;
-    };
-    static uint64_t hashOf(std::string_view id);
-    void grow();
-    std::vector<Slot> slots_;
-    std::vector<std::string> keys_;
-};
 
 struct FeedRoute {
     std::string id;
