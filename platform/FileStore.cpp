@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@ mode_t newFileMode(const std::string& path)
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 07777;
+    // The mask can only be read by setting it: both calls are made under one lock, so that
+    // saves on two threads never take each other's 0 for the mask nor leave it set.
+    static std::mutex maskLock;
+    const std::lock_guard<std::mutex> lock(maskLock);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
