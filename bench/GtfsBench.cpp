@@ -48,20 +48,24 @@ std::map<std::string, std::string> makeFeed()
 {
     std::map<std::string, std::string> t;
     std::string& stops = t["stops.txt"];
-    stops = "stop_id,stop_code,stop_name,stop_desc,stop_lat,stop_lon,zone_id,stop_url,location_type,parent_station,platform_code\n";
+    stops = "stop_id,stop_code,stop_name,stop_desc,stop_lat,stop_lon,zone_id,stop_url,location_type,parent_station,"
+            "platform_code\n";
     std::string& tr = t["translations.txt"];
     tr = "table_name,field_name,language,translation,record_id,record_sub_id,field_value\n";
     for (int s = 0; s < kStops; ++s) {
         const std::string id = num(100000 + s);
-        add(stops, id, ",,停留所", num(s), "番,,35.", num(100000 + s), ",139.", num(200000 + s), ",Z", num(s), ",,0,,\n");
+        add(stops, id, ",,停留所", num(s), "番,,35.", num(100000 + s), ",139.", num(200000 + s), ",Z", num(s),
+            ",,0,,\n");
         add(tr, "stops,stop_name,ja-Hrkt,ていりゅうじょ", num(s), "ばん,", id, ",,\n");
     }
     std::string& routes = t["routes.txt"];
-    routes = "route_id,agency_id,route_short_name,route_long_name,route_desc,route_type,route_url,route_color,route_text_color\n";
+    routes = "route_id,agency_id,route_short_name,route_long_name,route_desc,route_type,route_url,route_color,route_"
+             "text_color\n";
     std::string& trips = t["trips.txt"];
     trips = "route_id,service_id,trip_id,trip_headsign,trip_short_name,direction_id,block_id,shape_id\n";
     std::string& times = t["stop_times.txt"];
-    times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence,stop_headsign,pickup_type,drop_off_type,shape_dist_traveled,timepoint\n";
+    times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence,stop_headsign,pickup_type,drop_off_type,shape_"
+            "dist_traveled,timepoint\n";
     times.reserve(static_cast<size_t>(kStopTimes) * 60);
     std::string& rules = t["fare_rules.txt"];
     rules = "fare_id,route_id,origin_id,destination_id,contains_id\n";
@@ -95,10 +99,14 @@ std::map<std::string, std::string> makeFeed()
     fares = "fare_id,price,currency_type,payment_method,transfers,transfer_duration\n";
     for (int p = 150; p <= 150 + 10 * kStops + 5; p += 5)
         add(fares, "F", num(p), ",", num(p), ",JPY,0,0,\n");
-    t["agency.txt"] = "agency_id,agency_name,agency_url,agency_timezone,agency_lang\n8000020130001,市営バス,http://example.jp,Asia/Tokyo,ja\n";
-    t["agency_jp.txt"] = "agency_id,agency_official_name,agency_zip_number,agency_address\n8000020130001,市交通局,1000001,東京都\n";
-    t["calendar.txt"] = "service_id,monday,tuesday,wednesday,thursday,friday,saturday,sunday,start_date,end_date\n平日,1,1,1,1,1,0,0,20270101,20271231\n";
-    t["feed_info.txt"] = "feed_publisher_name,feed_publisher_url,feed_lang,feed_start_date,feed_end_date,feed_version\n市交通局,http://example.jp,ja,20270101,20271231,1\n";
+    t["agency.txt"] = "agency_id,agency_name,agency_url,agency_timezone,agency_lang\n8000020130001,市営バス,http://"
+                      "example.jp,Asia/Tokyo,ja\n";
+    t["agency_jp.txt"] =
+        "agency_id,agency_official_name,agency_zip_number,agency_address\n8000020130001,市交通局,1000001,東京都\n";
+    t["calendar.txt"] = "service_id,monday,tuesday,wednesday,thursday,friday,saturday,sunday,start_date,end_date\n平日,"
+                        "1,1,1,1,1,0,0,20270101,20271231\n";
+    t["feed_info.txt"] = "feed_publisher_name,feed_publisher_url,feed_lang,feed_start_date,feed_end_date,feed_"
+                         "version\n市交通局,http://example.jp,ja,20270101,20271231,1\n";
     return t;
 }
 
@@ -111,7 +119,8 @@ int inflateAndSplit(const std::string& zip)
         std::string carry;
         z.read(i, [&](std::string_view piece) {
             size_t start = 0;
-            for (const char* p; (p = static_cast<const char*>(std::memchr(piece.data() + start, '\n', piece.size() - start)));) {
+            for (const char* p;
+                 (p = static_cast<const char*>(std::memchr(piece.data() + start, '\n', piece.size() - start)));) {
                 const size_t end = static_cast<size_t>(p - piece.data());
                 carry.append(piece.substr(start, end - start));
                 ++lines;
@@ -160,13 +169,14 @@ Run runChild(const std::vector<std::string>& args)
         std::vector<char*> argv;
         std::string self = "/proc/self/exe";
         argv.push_back(self.data());
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         ::execv("/proc/self/exe", argv.data());
         ::_exit(127);
     }
     int status = 0;
-    rusage use {};
+    rusage use{};
     ::wait4(pid, &status, 0, &use);
     Run r;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -182,7 +192,8 @@ Run best(const std::vector<std::string>& args)
         const Run r = runChild(args);
         if (!r.ok)
             return r;
-        if (i == 0 || r.seconds < b.seconds) b.seconds = r.seconds;
+        if (i == 0 || r.seconds < b.seconds)
+            b.seconds = r.seconds;
         b.peakKiB = std::max(b.peakKiB, r.peakKiB);
         b.ok = true;
     }
@@ -212,7 +223,8 @@ int main(int argc, char** argv)
     uint64_t unzipped = 0;
     {
         const auto tables = makeFeed();
-        for (const auto& [name, bytes] : tables) unzipped += bytes.size();
+        for (const auto& [name, bytes] : tables)
+            unzipped += bytes.size();
         testing_support::writeZip(zip, tables);
     }
     std::filesystem::create_directory(dir + "/out");
@@ -234,7 +246,8 @@ int main(int argc, char** argv)
     report.check(!inflate.ok || !open.ok || !import.ok, "a run failed");
     report.check(open.seconds > kTimeBudget * inflate.seconds, "reading the feed took %.2f times the inflating",
                  open.seconds / inflate.seconds);
-    report.check(mib(import.peakKiB) >= unzippedMiB, "the import's peak memory %.1f MiB is not below the feed's %.1f MiB",
-                 mib(import.peakKiB), unzippedMiB);
+    report.check(mib(import.peakKiB) >= unzippedMiB,
+                 "the import's peak memory %.1f MiB is not below the feed's %.1f MiB", mib(import.peakKiB),
+                 unzippedMiB);
     return report.exitCode();
 }

@@ -29,7 +29,8 @@ std::map<std::string, std::string> tablesOf(std::string_view text)
     };
     for (size_t pos = 0; pos < text.size();) {
         size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) eol = text.size();
+        if (eol == std::string_view::npos)
+            eol = text.size();
         if (text.substr(pos, 3) == "@@ ") {
             close(pos);
             name = std::string(text.substr(pos + 3, eol - pos - 3));
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 continue;
             std::vector<std::string> reports;
             (void)gtfs::tapeFileBytes(d.routes[r].longName, static_cast<int>(r + 1), c.rows, reports);
-            for (platform::Reading& reading : gtfs::stopReadings(d, c, reports)) readings.push_back(reading);
+            for (platform::Reading& reading : gtfs::stopReadings(d, c, reports))
+                readings.push_back(reading);
             index.push_back({static_cast<int>(r + 1), d.routes[r].id, d.routes[r].longName, "", "", 0});
         }
         std::vector<std::string> reports;

@@ -19,7 +19,8 @@ std::vector<Row> readInPieces(std::string_view text, size_t piece)
     gtfs::CsvTable t("stops.txt", {"stop_id", "stop_name", "zone_id"}, 1, [&](const gtfs::CsvRow& r) {
         rows.push_back({std::string(r[0]), std::string(r[1]), std::string(r[2]), r.line()});
     });
-    for (size_t i = 0; i < text.size(); i += piece) t.feed(text.substr(i, piece));
+    for (size_t i = 0; i < text.size(); i += piece)
+        t.feed(text.substr(i, piece));
     t.finish();
     return rows;
 }
@@ -59,7 +60,8 @@ TEST(GtfsCsv, ReadsTheSameRecordsHoweverTheBytesArrive)
         gtfs::CsvTable t("stops.txt", {"stop_id", "stop_name", "zone_id"}, 0, [&](const gtfs::CsvRow& r) {
             rows.push_back({std::string(r[0]), std::string(r[1]), std::string(r[2]), r.line()});
         });
-        for (size_t i = 0; i < text.size(); i += piece) t.feed(std::string_view(text).substr(i, piece));
+        for (size_t i = 0; i < text.size(); i += piece)
+            t.feed(std::string_view(text).substr(i, piece));
         t.finish();
         ASSERT_EQ(rows, want) << "in pieces of " << piece;
     }
@@ -72,7 +74,8 @@ TEST(GtfsCsv, ColumnsAfterTheLastOneAskedForMayHoldQuotesAndLineBreaks)
                              "S2,本町,plain,y\r\n"
                              "S3,終点,\"\"";
     const std::vector<Row> want = {{"S1", "駅前", "", 2}, {"S2", "本町", "", 4}, {"S3", "終点", "", 5}};
-    for (size_t piece = 1; piece <= text.size(); ++piece) ASSERT_EQ(readInPieces(text, piece), want) << piece;
+    for (size_t piece = 1; piece <= text.size(); ++piece)
+        ASSERT_EQ(readInPieces(text, piece), want) << piece;
 }
 
 TEST(GtfsCsv, FaultsNameTheFileLineAndColumn)

@@ -32,14 +32,17 @@ size_t fieldEnd(std::string_view text, size_t i, bool toLineEnd = false)
 bool isAscii(std::string_view s)
 {
     unsigned char any = 0;
-    for (const char c : s) any |= static_cast<unsigned char>(c);
+    for (const char c : s)
+        any |= static_cast<unsigned char>(c);
     return any < 0x80;
 }
 
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -102,7 +105,8 @@ void CsvTable::header(const std::vector<std::string_view>& names)
     }
     haveHeader_ = true;
     lastWanted_ = 0;
-    for (const int c : row_.columns_) lastWanted_ = std::max(lastWanted_, static_cast<size_t>(c));
+    for (const int c : row_.columns_)
+        lastWanted_ = std::max(lastWanted_, static_cast<size_t>(c));
     for (size_t w = 0; w < required_; ++w)
         if (row_.columns_[w] == 0)
             throw FeedError(file_ + ": the header has no column " + wanted_[w]);
@@ -123,7 +127,8 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
             ++line_;
             continue;
         }
-        for (auto& f : row_.fields_) f = {};
+        for (auto& f : row_.fields_)
+            f = {};
         names.clear();
         size_t column = 0;
         for (;;) {
@@ -163,7 +168,8 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
                     u.clear();
                     for (size_t i = 0; i < value.size(); ++i) {
                         u += value[i];
-                        if (value[i] == '"') ++i;
+                        if (value[i] == '"')
+                            ++i;
                     }
                     value = u;
                 }

@@ -42,7 +42,8 @@ std::string tapeFileBytes(const std::string& routeName, int number, const std::v
             reports.push_back("the route name \"" + routeName + "\" is left out of the greeting: " + e.what());
         }
     }
-    std::string text = tapeLine("ご乗車ありがとうございます。このバスは、" + name + "、" + rows.back().StopName + "行きです。", 0, 0);
+    std::string text =
+        tapeLine("ご乗車ありがとうございます。このバスは、" + name + "、" + rows.back().StopName + "行きです。", 0, 0);
     for (size_t e = 1; e + 1 < rows.size(); ++e)
         text += tapeLine("次は、" + rows[e].StopName + "です。", 1, kOrdinaryStopSound);
     text += tapeLine("次は終点、" + rows.back().StopName + "です。", 1, kTerminalSound);
@@ -94,7 +95,8 @@ std::vector<platform::Reading> stopReadings(const Feed::Data& d, const Converted
     if (!unread.empty() && d.hasTranslations) {
         std::string list;
         for (size_t i = 0; i < unread.size(); ++i) {
-            if (i > 0) list += ", ";
+            if (i > 0)
+                list += ", ";
             list += unread[i];
         }
         reports.push_back("the feed gives no reading (ja-Hrkt) for " + list);
@@ -106,14 +108,15 @@ std::optional<std::string> mergedReadingFile(std::string_view existing, const st
                                              std::vector<std::string>& reports)
 {
     std::map<std::string, std::string> own;
-    for (const platform::Reading& r : platform::parseUserReadings(existing)) own[r.surface] = r.kana;
+    for (const platform::Reading& r : platform::parseUserReadings(existing))
+        own[r.surface] = r.kana;
     std::string added;
     for (const platform::Reading& r : readings) {
         const auto it = own.find(r.surface);
         if (it != own.end()) {
             if (it->second != r.kana)
-                reports.push_back("yomi.csv already reads \"" + r.surface + "\" as " + it->second
-                                  + "; the feed's " + r.kana + " is not added");
+                reports.push_back("yomi.csv already reads \"" + r.surface + "\" as " + it->second + "; the feed's "
+                                  + r.kana + " is not added");
             continue;
         }
         own.emplace(r.surface, r.kana);
@@ -146,7 +149,8 @@ std::string routeIndexFile(std::string_view existing, const std::vector<IndexLin
                                 + "\" is not a route number");
             std::string line;
             for (size_t i = 0; i < rec.fields.size(); ++i) {
-                if (i > 0) line += ',';
+                if (i > 0)
+                    line += ',';
                 line += farecsv::csvField(rec.fields[i].text);
             }
             byNumber[n] = line;
@@ -156,10 +160,11 @@ std::string routeIndexFile(std::string_view existing, const std::vector<IndexLin
     }
     for (const IndexLine& l : lines)
         byNumber[l.number] = std::to_string(l.number) + "," + farecsv::csvField(l.routeId) + ","
-            + farecsv::csvField(l.name) + "," + farecsv::csvField(l.firstStop) + "," + farecsv::csvField(l.lastStop)
-            + "," + std::to_string(l.stops);
+                             + farecsv::csvField(l.name) + "," + farecsv::csvField(l.firstStop) + ","
+                             + farecsv::csvField(l.lastStop) + "," + std::to_string(l.stops);
     std::string out = std::string(kIndexHeader) + "\n";
-    for (const auto& [n, line] : byNumber) out += line + "\n";
+    for (const auto& [n, line] : byNumber)
+        out += line + "\n";
     return out;
 }
 

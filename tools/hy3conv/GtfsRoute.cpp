@@ -27,8 +27,14 @@ std::vector<int32_t> pricesOf(const Feed::Data& d, uint32_t route, uint32_t orig
     };
     std::vector<int32_t> prices;
     struct ByKey {
-        bool operator()(const FeedRule& r, const std::tuple<uint32_t, uint32_t, uint32_t>& k) const { return r.key() < k; }
-        bool operator()(const std::tuple<uint32_t, uint32_t, uint32_t>& k, const FeedRule& r) const { return k < r.key(); }
+        bool operator()(const FeedRule& r, const std::tuple<uint32_t, uint32_t, uint32_t>& k) const
+        {
+            return r.key() < k;
+        }
+        bool operator()(const std::tuple<uint32_t, uint32_t, uint32_t>& k, const FeedRule& r) const
+        {
+            return k < r.key();
+        }
     };
     for (const auto& key : tiers) {
         const auto [lo, hi] = std::equal_range(d.rules.begin(), d.rules.end(), key, ByKey{});
@@ -50,7 +56,8 @@ std::string pairList(const Feed::Data& d, const std::vector<std::pair<uint32_t, 
 {
     std::string out;
     for (size_t i = 0; i < pairs.size() && i < kPairsNamed; ++i) {
-        if (i > 0) out += ", ";
+        if (i > 0)
+            out += ", ";
         out += zoneName(d, pairs[i].first) + " → " + zoneName(d, pairs[i].second);
     }
     if (pairs.size() > kPairsNamed)
@@ -98,7 +105,8 @@ ConvertedRoute convertRoute(const Feed::Data& d, uint32_t route, uint32_t patter
         return c;
     }
     std::set<uint32_t> zonesPassed;
-    for (uint32_t s : c.stops) zonesPassed.insert(d.stops[s].zone);
+    for (uint32_t s : c.stops)
+        zonesPassed.insert(d.stops[s].zone);
     for (const auto& [r, z] : d.containsRules)
         if (r == route || (r == kNone && zonesPassed.count(z) > 0)) {
             c.refusal = "its fares depend on the zones passed through (fare_rules.txt contains_id), "

@@ -12,8 +12,10 @@ namespace {
 
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,8 +40,7 @@ int32_t priceOf(std::string_view text)
     }
     int32_t v = -1;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || s.front() < '0' || s.front() > '9' || ec != std::errc() || end != s.data() + s.size()
-        || v > 32767)
+    if (s.empty() || s.front() < '0' || s.front() > '9' || ec != std::errc() || end != s.data() + s.size() || v > 32767)
         return -1;
     return v;
 }
@@ -80,8 +81,8 @@ public:
 
     void run()
     {
-        for (const char* t : {"routes.txt", "stops.txt", "trips.txt", "stop_times.txt", "fare_attributes.txt",
-                              "fare_rules.txt"})
+        for (const char* t :
+             {"routes.txt", "stops.txt", "trips.txt", "stop_times.txt", "fare_attributes.txt", "fare_rules.txt"})
             if (!source_.has(t))
                 throw FeedError(std::string("the feed has no ") + t + ", which the board's files are made from");
         routes();
@@ -209,13 +210,16 @@ private:
         for (size_t i = 0; i < rows.size();) {
             const uint32_t tripIndex = rows[i].trip;
             pattern.clear();
-            for (; i < rows.size() && rows[i].trip == tripIndex; ++i) pattern.push_back(rows[i].stop);
+            for (; i < rows.size() && rows[i].trip == tripIndex; ++i)
+                pattern.push_back(rows[i].stop);
             size_t h = pattern.size();
-            for (uint32_t s : pattern) h = h * 1000003u ^ s;
+            for (uint32_t s : pattern)
+                h = h * 1000003u ^ s;
             std::vector<uint32_t>& candidates = byHash[h];
             uint32_t found = kNone;
             for (uint32_t c : candidates)
-                if (d_.patterns[c] == pattern) found = c;
+                if (d_.patterns[c] == pattern)
+                    found = c;
             if (found == kNone) {
                 found = static_cast<uint32_t>(d_.patterns.size());
                 d_.patterns.push_back(pattern);
@@ -250,9 +254,7 @@ private:
         LastLookup fare, route, origin;
         table("fare_rules.txt", {"fare_id", "route_id", "origin_id", "destination_id", "contains_id"}, 1,
               [&](const CsvRow& r) {
-                  const uint32_t f = fare.get(r[0], [&](std::string_view id) {
-                      return fareIndex_.find(id);
-                  });
+                  const uint32_t f = fare.get(r[0], [&](std::string_view id) { return fareIndex_.find(id); });
                   if (f == kNone)
                       return; // a rule for a fare the feed does not price applies to nothing
                   // kNone - 1: a route that routes.txt lacks, whose rules apply to nothing.

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 

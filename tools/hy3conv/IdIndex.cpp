@@ -7,7 +7,8 @@ namespace gtfs {
 uint64_t IdIndex::hashOf(std::string_view id)
 {
     uint64_t h = 14695981039346656037u; // FNV-1a
-    for (const char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    for (const char c : id)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
     return h ^ (h >> 29);
 }
 
@@ -35,7 +36,8 @@ bool IdIndex::insert(std::string_view id, uint32_t index)
     const uint64_t h = hashOf(id);
     const size_t mask = slots_.size() - 1;
     size_t i = h & mask;
-    while (slots_[i].key != kNone) i = (i + 1) & mask;
+    while (slots_[i].key != kNone)
+        i = (i + 1) & mask;
     slots_[i] = {h, static_cast<uint32_t>(keys_.size()), index};
     keys_.emplace_back(id);
     return true;
@@ -50,7 +52,8 @@ void IdIndex::grow()
         if (s.key == kNone)
             continue;
         size_t i = s.hash & mask;
-        while (slots_[i].key != kNone) i = (i + 1) & mask;
+        while (slots_[i].key != kNone)
+            i = (i + 1) & mask;
         slots_[i] = s;
     }
 }
