@@ -223,6 +223,8 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
     f.route("CONTAINS", "", "").trip("CONTAINS", "T5", {"S1", "S2"});
     f.route("OK", "8", "").trip("OK", "T6", {"S1", "Y"});
     f.route("ANYCONTAINS", "", "").trip("ANYCONTAINS", "T7", {"K", "S1"});
+    f.stops += "L,\"二行の\r\n名前\",35,139,Z1\n";
+    f.route("BREAK", "", "").trip("BREAK", "T8", {"S1", "L"});
     f.fare(100, "", "");
     f.fares += "FC,300,JPY,0,0\n";
     f.rules += "FC,CONTAINS,Z1,Z2,Z9\nFC,,,,K1\n";
@@ -234,6 +236,7 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
         {"EMPTY", "no trip of the route has stop times"},
         {"CONTAINS", "contains_id"},
         {"ANYCONTAINS", "contains_id"},
+        {"BREAK", "the name of stop L holds a line break"},
     };
     const auto feed = gtfs::Feed::fromTables(f.tables());
     for (const gtfs::RouteInfo& r : feed->routes()) {

@@ -34,7 +34,12 @@ std::string tapeFileBytes(const std::string& routeName, int number, const std::v
                           std::vector<std::string>& reports)
 {
     std::string name = std::to_string(number) + "系統";
-    if (!routeName.empty()) {
+    const bool control = std::any_of(routeName.begin(), routeName.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (control)
+        reports.push_back(
+            "the route name is left out of the greeting: it holds a line break or another control character");
+    else if (!routeName.empty()) {
         std::vector<std::pair<std::string, std::string>> lookAlikes;
         try {
             name = farecsv::shiftJisStopName(routeName, lookAlikes);

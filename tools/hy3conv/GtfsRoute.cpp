@@ -11,6 +11,12 @@ namespace {
 
 constexpr size_t kPairsNamed = 5; // zone pairs named in a report before "and N more"
 
+// A line break in a name would split the announcement file's line and the board's name.
+bool hasControl(std::string_view s)
+{
+    return std::any_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+}
+
 std::string zoneName(const Feed::Data& d, uint32_t zone) { return zone == kNone ? "(no zone)" : d.zones[zone]; }
 
 // The prices the feed gives from zone `origin` to zone `destination` on the route: rules for
@@ -118,6 +124,10 @@ ConvertedRoute convertRoute(const Feed::Data& d, uint32_t route, uint32_t patter
     for (size_t e = 0; e < n; ++e) {
         const FeedStop& stop = d.stops[c.stops[e]];
         std::vector<std::pair<std::string, std::string>> lookAlikes;
+        if (hasControl(stop.name)) {
+            c.refusal = "the name of stop " + stop.id + " holds a line break or another control character";
+            return c;
+        }
         try {
             c.rows[e].StopName = farecsv::shiftJisStopName(stop.name, lookAlikes);
         } catch (const farecsv::NameError& ex) {
