@@ -16,7 +16,8 @@ void writeZip(const std::string& path, const std::map<std::string, std::string>&
         zip_source_t* src = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
         const zip_int64_t i = src == nullptr ? -1 : zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (i < 0) {
-            if (src != nullptr) zip_source_free(src);
+            if (src != nullptr)
+                zip_source_free(src);
             zip_discard(z);
             throw std::runtime_error("cannot add " + name + " to " + path);
         }

@@ -47,9 +47,10 @@ TEST(FromGtfs, ListsEveryRouteWithTheNumberItWouldGet)
     TempDir dir;
     const RunResult r = hy3conv({"from-gtfs", writeFeed(dir), "--list"});
     EXPECT_EQ(r.code, farecsv::kExitOk) << r.err;
-    EXPECT_EQ(r.out, "R1\t10\t駅前線\t駅前 → 本町\t2 stops\t2 trips\tfares complete\n"
-                     "R2\t1\t\t本町 → 駅前\t2 stops\t1 trips\tfares incomplete\n"
-                     "R3\t-\t山線\t駅前 → 𠮷野\t2 stops\t1 trips\trefused: stop S3 \"𠮷野\": \"𠮷\" has no Shift-JIS form\n");
+    EXPECT_EQ(r.out,
+              "R1\t10\t駅前線\t駅前 → 本町\t2 stops\t2 trips\tfares complete\n"
+              "R2\t1\t\t本町 → 駅前\t2 stops\t1 trips\tfares incomplete\n"
+              "R3\t-\t山線\t駅前 → 𠮷野\t2 stops\t1 trips\trefused: stop S3 \"𠮷野\": \"𠮷\" has no Shift-JIS form\n");
 }
 
 TEST(FromGtfs, WritesWhatItCanAndNamesWhatItRefuses)

@@ -19,7 +19,8 @@ std::vector<Row> readInPieces(std::string_view text, size_t piece)
     gtfs::CsvTable t("stops.txt", {"stop_id", "stop_name", "zone_id"}, 1, [&](const gtfs::CsvRow& r) {
         rows.push_back({std::string(r[0]), std::string(r[1]), std::string(r[2]), r.line()});
     });
-    for (size_t i = 0; i < text.size(); i += piece) t.feed(text.substr(i, piece));
+    for (size_t i = 0; i < text.size(); i += piece)
+        t.feed(text.substr(i, piece));
     t.finish();
     return rows;
 }
@@ -59,10 +60,22 @@ TEST(GtfsCsv, ReadsTheSameRecordsHoweverTheBytesArrive)
         gtfs::CsvTable t("stops.txt", {"stop_id", "stop_name", "zone_id"}, 0, [&](const gtfs::CsvRow& r) {
             rows.push_back({std::string(r[0]), std::string(r[1]), std::string(r[2]), r.line()});
         });
-        for (size_t i = 0; i < text.size(); i += piece) t.feed(std::string_view(text).substr(i, piece));
+        for (size_t i = 0; i < text.size(); i += piece)
+            t.feed(std::string_view(text).substr(i, piece));
         t.finish();
         ASSERT_EQ(rows, want) << "in pieces of " << piece;
     }
+}
+
+TEST(GtfsCsv, ColumnsAfterTheLastOneAskedForMayHoldQuotesAndLineBreaks)
+{
+    const std::string text = "stop_id,stop_name,stop_desc,zone_id_x\n"
+                             "S1,駅前,\"北口,\n\"\"新\"\"\",x\n"
+                             "S2,本町,plain,y\r\n"
+                             "S3,終点,\"\"";
+    const std::vector<Row> want = {{"S1", "駅前", "", 2}, {"S2", "本町", "", 4}, {"S3", "終点", "", 5}};
+    for (size_t piece = 1; piece <= text.size(); ++piece)
+        ASSERT_EQ(readInPieces(text, piece), want) << piece;
 }
 
 TEST(GtfsCsv, FaultsNameTheFileLineAndColumn)
@@ -86,7 +99,7 @@ TEST(GtfsCsv, FaultsNameTheFileLineAndColumn)
 
 TEST(GtfsCsv, ColumnsNotAskedForAreNeitherCheckedNorKept)
 {
-    // Shift-JIS bytes and a quote in a column the board does not need are no fault.
+    // Shift-JIS bytes in a column the board does not need are no fault.
     const std::vector<Row> rows = readInPieces("stop_id,stop_desc,stop_name\nS1,\x89\x77\x91\x4F,駅前\n", 5);
     EXPECT_EQ(rows, (std::vector<Row>{{"S1", "駅前", "", 2}}));
 }

@@ -1,10 +1,10 @@
 // Routes imported from made feeds: every file written is compared whole with what the feed says.
+#include "tools/hy3conv/GtfsImport.h"
 #include "platform/text/ShiftJis.h"
 #include "route/FareFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 #include "tests/tools/MadeFeed.h"
-#include "tools/hy3conv/GtfsImport.h"
 #include "tools/hy3conv/ToolFiles.h"
 
 #include <filesystem>
@@ -20,7 +20,8 @@ FareRow row(const std::string& name, int ticket, const std::vector<int>& fares)
     FareRow r;
     r.StopName = name;
     r.TicketNumber = static_cast<int16_t>(ticket);
-    for (size_t k = 0; k < fares.size(); ++k) r.Fares(static_cast<int>(k + 1)) = static_cast<int16_t>(fares[k]);
+    for (size_t k = 0; k < fares.size(); ++k)
+        r.Fares(static_cast<int>(k + 1)) = static_cast<int16_t>(fares[k]);
     return r;
 }
 
@@ -34,7 +35,8 @@ std::string fileIn(const TempDir& dir, const std::string& name) { return farecsv
 std::vector<std::string> filesIn(const TempDir& dir)
 {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -44,7 +46,8 @@ std::string about(const std::vector<gtfs::Message>& messages, const std::string&
 {
     std::string all;
     for (const gtfs::Message& m : messages)
-        if (m.routeId == routeId) all += m.text + "\n";
+        if (m.routeId == routeId)
+            all += m.text + "\n";
     return all;
 }
 
@@ -92,7 +95,8 @@ TEST(GtfsImport, AZonePerStopGivesATicketPerStop)
     f.stop("A", "一丁目", "1").stop("B", "二丁目", "2").stop("C", "三丁目", "3");
     f.trip("R1", "T1", {"A", "B", "C"});
     for (int o = 1; o <= 3; ++o)
-        for (int d = o; d <= 3; ++d) f.fare(150 + 30 * (d - o), std::to_string(o), std::to_string(d));
+        for (int d = o; d <= 3; ++d)
+            f.fare(150 + 30 * (d - o), std::to_string(o), std::to_string(d));
     TempDir dir;
     ASSERT_TRUE(importFeed(f, dir).ok);
     EXPECT_EQ(fileIn(dir, "3.hy3"), fareFileBytes({row("一丁目", 1, {150}), row("二丁目", 2, {180, 150}),
@@ -132,7 +136,8 @@ TEST(GtfsImport, RulesLeavingAZoneEmptyStandForAnyZone)
     TempDir dir;
     const gtfs::ImportResult r = importFeed(f, dir);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(fileIn(dir, "1.hy3"), fareFileBytes({row("甲", 1, {100}), row("乙", 2, {100, 100}), row("丙", 3, {100, 100, 100})}));
+    EXPECT_EQ(fileIn(dir, "1.hy3"),
+              fareFileBytes({row("甲", 1, {100}), row("乙", 2, {100, 100}), row("丙", 3, {100, 100, 100})}));
     EXPECT_EQ(fileIn(dir, "2.hy3"), fareFileBytes({row("甲", 1, {200}), row("乙", 2, {200, 200})}));
     EXPECT_EQ(about(r.reports, "R1"), "");
 }
@@ -151,9 +156,10 @@ TEST(GtfsImport, TheAnnouncementFileGreetsThenAnnouncesEveryNextStop)
     // A route without a name is greeted by its number.
     f.route("R3", "", "").trip("R3", "T7", {"S1", "S2", "S4"});
     ASSERT_TRUE(importFeed(f, dir, {{route("R3", 7)}, false}).ok);
-    EXPECT_EQ(fileIn(dir, "7tp.csv"), platform::toShiftJis("ご乗車ありがとうございます。このバスは、7系統、車庫行きです。,0,0\r\n"
-                                                           "次は、本町です。,1,1\r\n"
-                                                           "次は終点、車庫です。,1,3\r\n"));
+    EXPECT_EQ(fileIn(dir, "7tp.csv"),
+              platform::toShiftJis("ご乗車ありがとうございます。このバスは、7系統、車庫行きです。,0,0\r\n"
+                                   "次は、本町です。,1,1\r\n"
+                                   "次は終点、車庫です。,1,3\r\n"));
 }
 
 TEST(GtfsImport, TheMostFrequentStopPatternIsTakenUnlessATripIsChosen)
@@ -182,10 +188,12 @@ TEST(GtfsImport, RouteNumbersComeFromTheShortNameWhenItIsFree)
     f.fare(100, "", "");
     const std::vector<std::pair<std::string, std::string>> routes = {
         {"R1", "12"}, {"R2", "12"}, {"R3", "１５"}, {"R4", "7A"}, {"R5", "0"}, {"R6", "100000"}, {"R7", "2"}};
-    for (const auto& [id, shortName] : routes) f.route(id, shortName, "").trip(id, "T" + id, {"A", "B"});
+    for (const auto& [id, shortName] : routes)
+        f.route(id, shortName, "").trip(id, "T" + id, {"A", "B"});
     const auto feed = gtfs::Feed::fromTables(f.tables());
     std::vector<int> numbers;
-    for (const gtfs::RouteInfo& r : feed->routes()) numbers.push_back(r.number);
+    for (const gtfs::RouteInfo& r : feed->routes())
+        numbers.push_back(r.number);
     EXPECT_EQ(numbers, (std::vector<int>{12, 1, 15, 3, 4, 5, 2}));
 
     // Numbers asked for come first: R2 takes 12, so R1 gets the lowest free one.
@@ -205,7 +213,8 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
         (i <= 151 ? ownZones : oneZone).push_back("S" + std::to_string(i));
     }
     f.stop("X", "𠮷野", "Z1").stop("Y", "川〜岸", "Z1").stop("K", "北", "K1");
-    for (int i = 152; i <= 302; ++i) oneZone.push_back("S" + std::to_string(i % 2 == 0 ? 1 : 2));
+    for (int i = 152; i <= 302; ++i)
+        oneZone.push_back("S" + std::to_string(i % 2 == 0 ? 1 : 2));
     f.route("TICKETS", "", "").trip("TICKETS", "T1", ownZones);
     f.route("STOPS", "", "").trip("STOPS", "T2", oneZone);
     f.route("NAME", "", "").trip("NAME", "T3", {"S1", "X"});
@@ -214,6 +223,8 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
     f.route("CONTAINS", "", "").trip("CONTAINS", "T5", {"S1", "S2"});
     f.route("OK", "8", "").trip("OK", "T6", {"S1", "Y"});
     f.route("ANYCONTAINS", "", "").trip("ANYCONTAINS", "T7", {"K", "S1"});
+    f.stops += "L,\"二行の\r\n名前\",35,139,Z1\n";
+    f.route("BREAK", "", "").trip("BREAK", "T8", {"S1", "L"});
     f.fare(100, "", "");
     f.fares += "FC,300,JPY,0,0\n";
     f.rules += "FC,CONTAINS,Z1,Z2,Z9\nFC,,,,K1\n";
@@ -225,6 +236,7 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
         {"EMPTY", "no trip of the route has stop times"},
         {"CONTAINS", "contains_id"},
         {"ANYCONTAINS", "contains_id"},
+        {"BREAK", "the name of stop L holds a line break"},
     };
     const auto feed = gtfs::Feed::fromTables(f.tables());
     for (const gtfs::RouteInfo& r : feed->routes()) {
@@ -264,8 +276,9 @@ TEST(GtfsImport, ReadingsComeFromEitherFormOfTranslations)
     gtfs::ImportResult r = importFeed(f, older, {{route("R1")}, false});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(fileIn(older, "yomi.csv"), "駅前,エキマエ\r\n本町,ホンマチ\r\n");
-    EXPECT_NE(about(r.reports, "R1").find("no reading for \"市役所前\": the reading \"しやくしょ まえ\" is not kana only"),
-              std::string::npos)
+    EXPECT_NE(
+        about(r.reports, "R1").find("no reading for \"市役所前\": the reading \"しやくしょ まえ\" is not kana only"),
+        std::string::npos)
         << about(r.reports, "R1");
     EXPECT_NE(about(r.reports, "R1").find("the feed gives no reading (ja-Hrkt) for 車庫"), std::string::npos);
 
@@ -294,8 +307,9 @@ TEST(GtfsImport, TheUsersOwnReadingsAreKeptAndWin)
         ASSERT_TRUE(r.ok) << r.error;
         const std::string want = own + "\r\n駅前,エキマエ\r\n車庫,シャコ\r\n";
         EXPECT_EQ(fileIn(dir, "yomi.csv"), shiftJis ? platform::toShiftJis(want) : want);
-        EXPECT_NE(about(r.reports, "").find("yomi.csv already reads \"本町\" as モトマチ; the feed's ホンマチ is not added"),
-                  std::string::npos)
+        EXPECT_NE(
+            about(r.reports, "").find("yomi.csv already reads \"本町\" as モトマチ; the feed's ホンマチ is not added"),
+            std::string::npos)
             << about(r.reports, "");
     }
 }
@@ -304,7 +318,8 @@ TEST(GtfsImport, ExistingFilesAreKeptUnlessOverwriting)
 {
     TempDir dir;
     dir.write("10.hy3", "mine");
-    dir.write("routes.csv", "number,route_id,name,first_stop,last_stop,stops\n3,X,\"古い,線\",甲,乙,2\n10,R1,old,a,b,9\n");
+    dir.write("routes.csv",
+              "number,route_id,name,first_stop,last_stop,stops\n3,X,\"古い,線\",甲,乙,2\n10,R1,old,a,b,9\n");
     gtfs::ImportResult r = importFeed(townFeed(), dir, {{route("R1"), route("R2")}, false});
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("10.hy3 is already in the folder"), std::string::npos) << r.error;
@@ -348,23 +363,27 @@ TEST(GtfsImport, ChoicesThatCannotBeMetWriteNothing)
 TEST(GtfsImport, FeedsThatCannotBeReadSayWhy)
 {
     const MadeFeed f = townFeed();
-    for (const char* table : {"routes.txt", "stops.txt", "trips.txt", "stop_times.txt", "fare_attributes.txt", "fare_rules.txt"}) {
+    for (const char* table :
+         {"routes.txt", "stops.txt", "trips.txt", "stop_times.txt", "fare_attributes.txt", "fare_rules.txt"}) {
         std::map<std::string, std::string> t = f.tables();
         t.erase(table);
         try {
             gtfs::Feed::fromTables(t);
             ADD_FAILURE() << "a feed without " << table << " was read";
         } catch (const gtfs::FeedError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("the feed has no ") + table + ", which the board's files are made from");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("the feed has no ") + table + ", which the board's files are made from");
         }
     }
     const struct {
         std::string table, text, says;
     } cases[] = {
-        {"stops.txt", "stop_id,stop_name\nS1,\x89\x77\x91\x4F\n", "stops.txt: line 2, column 2: the text is not UTF-8 (a feed's tables are UTF-8)"},
+        {"stops.txt", "stop_id,stop_name\nS1,\x89\x77\x91\x4F\n",
+         "stops.txt: line 2, column 2: the text is not UTF-8 (a feed's tables are UTF-8)"},
         {"stop_times.txt", "trip_id,stop_id,stop_sequence\nT1,S1,1\nT1,S2,二\n",
          "stop_times.txt: line 3, column 3: stop_sequence \"二\" is not a whole number"},
-        {"trips.txt", "route_id,trip_id\nR1,T1\nR1,\"T2\n", "trips.txt: line 3, column 2: the quoted field is not closed"},
+        {"trips.txt", "route_id,trip_id\nR1,T1\nR1,\"T2\n",
+         "trips.txt: line 3, column 2: the quoted field is not closed"},
         {"routes.txt", "route_id\nR1\nR1\n", "routes.txt: line 3, column 1: R1 is there twice"},
     };
     for (const auto& c : cases) {
@@ -403,7 +422,8 @@ TEST(GtfsImport, AZipAndAFolderGiveTheSameFiles)
     EXPECT_EQ(names, (std::vector<std::string>{"1.hy3", "10.hy3", "10tp.csv", "1tp.csv", "routes.csv", "yomi.csv"}));
     for (const TempDir* other : {&fromZip, &fromSubfolder}) {
         EXPECT_EQ(filesIn(*other), names);
-        for (const std::string& n : names) EXPECT_EQ(fileIn(*other, n), fileIn(fromFolder, n)) << n;
+        for (const std::string& n : names)
+            EXPECT_EQ(fileIn(*other, n), fileIn(fromFolder, n)) << n;
     }
 
     feeds.write("bad.zip", "PK\x03\x04 not really");

@@ -46,9 +46,14 @@ struct MadeFeed {
     std::map<std::string, std::string> tables() const
     {
         std::map<std::string, std::string> t = {
-            {"agency.txt", "agency_id,agency_name,agency_url,agency_timezone\nA1,町営バス,http://example.jp,Asia/Tokyo\n"},
-            {"routes.txt", routes},         {"stops.txt", stops},       {"trips.txt", trips},
-            {"stop_times.txt", stopTimes}, {"fare_attributes.txt", fares}, {"fare_rules.txt", rules},
+            {"agency.txt",
+             "agency_id,agency_name,agency_url,agency_timezone\nA1,町営バス,http://example.jp,Asia/Tokyo\n"},
+            {"routes.txt", routes},
+            {"stops.txt", stops},
+            {"trips.txt", trips},
+            {"stop_times.txt", stopTimes},
+            {"fare_attributes.txt", fares},
+            {"fare_rules.txt", rules},
         };
         if (!translations.empty())
             t["translations.txt"] = translations;

@@ -1,10 +1,10 @@
 // The converter saves as the program does: a write that stops making progress or fails ends
 // the save with an error, and the old file stays as it was with nothing left beside it.
+#include "tools/hy3conv/ToolFiles.h"
 #include "platform/files/FileStore.h"
 #include "platform/runtime/Override.h"
 #include "platform/runtime/Services.h"
 #include "tests/support/TempDir.h"
-#include "tools/hy3conv/ToolFiles.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -39,7 +39,12 @@ private:
 
 TEST(ToolFiles, AWriteThatStallsOrFailsEndsTheSaveAndKeepsTheOldFile)
 {
-    struct Case { const char* what; size_t limit; ssize_t result; int error; };
+    struct Case {
+        const char* what;
+        size_t limit;
+        ssize_t result;
+        int error;
+    };
     const Case cases[] = {
         {"write returns 0 at once", 0, 0, 0},
         {"write returns 0 midway", 100, 0, 0},
@@ -55,7 +60,8 @@ TEST(ToolFiles, AWriteThatStallsOrFailsEndsTheSaveAndKeepsTheOldFile)
             EXPECT_THROW(farecsv::writeFileAtomically(path, std::string(1000, 'n')), farecsv::FileError);
         }
         EXPECT_EQ(farecsv::readFileBytes(path), "old");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+                  1);
     }
 }
 

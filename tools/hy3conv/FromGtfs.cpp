@@ -12,7 +12,8 @@ namespace farecsv {
 
 const char* const kFromGtfsUsage =
     "       hy3conv from-gtfs FEED --list\n"
-    "       hy3conv from-gtfs FEED --out DIR [--route ROUTE_ID[=NUMBER]]... [--trip TRIP_ID[=NUMBER]]... [--overwrite]\n"
+    "       hy3conv from-gtfs FEED --out DIR [--route ROUTE_ID[=NUMBER]]... [--trip TRIP_ID[=NUMBER]]... "
+    "[--overwrite]\n"
     "FEED is a timetable feed's .zip or a folder of its .txt tables. --list prints every route:\n"
     "route id, number, name, first -> last stop, stops, trips, whether its fares are complete.\n"
     "--out writes NUMBER.hy3, NUMBERtp.csv, yomi.csv and routes.csv into DIR for the routes\n"
@@ -121,9 +122,12 @@ int runFromGtfs(const std::vector<std::string>& args, std::ostream& out, std::os
         }
         platform::makeFolders(a.out);
         const gtfs::ImportResult r = feed->importInto(a.out, a.options);
-        for (const gtfs::Message& m : r.refusals) err << "hy3conv: " << whose(m) << "refused: " << m.text << '\n';
-        for (const gtfs::Message& m : r.reports) err << "hy3conv: " << whose(m) << "warning: " << m.text << '\n';
-        for (const std::string& p : r.written) out << "wrote " << p << '\n';
+        for (const gtfs::Message& m : r.refusals)
+            err << "hy3conv: " << whose(m) << "refused: " << m.text << '\n';
+        for (const gtfs::Message& m : r.reports)
+            err << "hy3conv: " << whose(m) << "warning: " << m.text << '\n';
+        for (const std::string& p : r.written)
+            out << "wrote " << p << '\n';
         if (!r.ok) {
             err << "hy3conv: " << r.error << '\n';
             return kExitFailed;

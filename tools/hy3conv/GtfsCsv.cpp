@@ -3,16 +3,46 @@
 #include "platform/text/Utf8.h"
 #include "tools/hy3conv/GtfsImport.h"
 
+#include <algorithm>
+
 namespace gtfs {
 
 namespace {
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+// Where the unquoted field starting at i ends: at a comma, a line end or the end of the text;
+// with `toLineEnd`, at a line end, a quote or the end of the text.
+size_t fieldEnd(std::string_view text, size_t i, bool toLineEnd = false)
+{
+    const char* p = text.data();
+    const size_t n = text.size();
+    const char stop = toLineEnd ? '"' : ',';
+    while (i < n) {
+        const char c = p[i];
+        // Bytes above ',' are never special: most of a field is skipped by this one test.
+        if (static_cast<unsigned char>(c) > ',' || (c != stop && c != '\n' && c != '\r'))
+            ++i;
+        else
+            break;
+    }
+    return i;
+}
+
+bool isAscii(std::string_view s)
+{
+    unsigned char any = 0;
+    for (const char c : s)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -74,6 +104,9 @@ void CsvTable::header(const std::vector<std::string_view>& names)
             }
     }
     haveHeader_ = true;
+    lastWanted_ = 0;
+    for (const int c : row_.columns_)
+        lastWanted_ = std::max(lastWanted_, static_cast<size_t>(c));
     for (size_t w = 0; w < required_; ++w)
         if (row_.columns_[w] == 0)
             throw FeedError(file_ + ": the header has no column " + wanted_[w]);
@@ -94,7 +127,8 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
             ++line_;
             continue;
         }
-        for (auto& f : row_.fields_) f = {};
+        for (auto& f : row_.fields_)
+            f = {};
         names.clear();
         size_t column = 0;
         for (;;) {
@@ -134,19 +168,20 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
                     u.clear();
                     for (size_t i = 0; i < value.size(); ++i) {
                         u += value[i];
-                        if (value[i] == '"') ++i;
+                        if (value[i] == '"')
+                            ++i;
                     }
                     value = u;
                 }
             } else {
                 const size_t start = pos;
-                while (pos < text.size() && text[pos] != ',' && !isLineEnd(text[pos])) ++pos;
+                pos = fieldEnd(text, pos);
                 if (pos >= text.size() && !atEnd)
                     return recordStart;
                 value = text.substr(start, pos - start);
             }
             if (slot >= 0) {
-                if (!platform::isUtf8(value))
+                if (!isAscii(value) && !platform::isUtf8(value))
                     fault(line, static_cast<int>(column), "the text is not UTF-8 (a feed's tables are UTF-8)");
                 row_.fields_[static_cast<size_t>(slot)] = value;
             } else if (slot == -2) {
@@ -154,7 +189,18 @@ size_t CsvTable::parse(size_t pos, bool atEnd)
             }
             if (pos < text.size() && text[pos] == ',') {
                 ++pos;
-                continue;
+                // Past the last column asked for, the rest of a line without quotes is skipped whole.
+                if (haveHeader_ && column >= lastWanted_) {
+                    const size_t end = fieldEnd(text, pos, true);
+                    if (end < text.size() && text[end] != '"')
+                        pos = end;
+                    else if (end >= text.size() && !atEnd)
+                        return recordStart;
+                    else
+                        continue;
+                } else {
+                    continue;
+                }
             }
             if (pos >= text.size()) {
                 if (!atEnd)

@@ -53,6 +53,7 @@ private:
     size_t required_;
     std::function<void(const CsvRow&)> onRow_;
     std::vector<int> slotOfColumn_; // for every column of the file, the wanted index or -1
+    size_t lastWanted_ = 0;         // the highest column asked for that the header has
     bool haveHeader_ = false;
     bool started_ = false;
     std::string buf_;

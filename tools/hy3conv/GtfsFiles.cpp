@@ -34,7 +34,12 @@ std::string tapeFileBytes(const std::string& routeName, int number, const std::v
                           std::vector<std::string>& reports)
 {
     std::string name = std::to_string(number) + "系統";
-    if (!routeName.empty()) {
+    const bool control = std::any_of(routeName.begin(), routeName.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (control)
+        reports.push_back(
+            "the route name is left out of the greeting: it holds a line break or another control character");
+    else if (!routeName.empty()) {
         std::vector<std::pair<std::string, std::string>> lookAlikes;
         try {
             name = farecsv::shiftJisStopName(routeName, lookAlikes);
@@ -42,7 +47,8 @@ std::string tapeFileBytes(const std::string& routeName, int number, const std::v
             reports.push_back("the route name \"" + routeName + "\" is left out of the greeting: " + e.what());
         }
     }
-    std::string text = tapeLine("ご乗車ありがとうございます。このバスは、" + name + "、" + rows.back().StopName + "行きです。", 0, 0);
+    std::string text =
+        tapeLine("ご乗車ありがとうございます。このバスは、" + name + "、" + rows.back().StopName + "行きです。", 0, 0);
     for (size_t e = 1; e + 1 < rows.size(); ++e)
         text += tapeLine("次は、" + rows[e].StopName + "です。", 1, kOrdinaryStopSound);
     text += tapeLine("次は終点、" + rows.back().StopName + "です。", 1, kTerminalSound);
@@ -93,7 +99,11 @@ std::vector<platform::Reading> stopReadings(const Feed::Data& d, const Converted
     }
     if (!unread.empty() && d.hasTranslations) {
         std::string list;
-        for (size_t i = 0; i < unread.size(); ++i) list += (i ? ", " : "") + unread[i];
+        for (size_t i = 0; i < unread.size(); ++i) {
+            if (i > 0)
+                list += ", ";
+            list += unread[i];
+        }
         reports.push_back("the feed gives no reading (ja-Hrkt) for " + list);
     }
     return out;
@@ -103,14 +113,15 @@ std::optional<std::string> mergedReadingFile(std::string_view existing, const st
                                              std::vector<std::string>& reports)
 {
     std::map<std::string, std::string> own;
-    for (const platform::Reading& r : platform::parseUserReadings(existing)) own[r.surface] = r.kana;
+    for (const platform::Reading& r : platform::parseUserReadings(existing))
+        own[r.surface] = r.kana;
     std::string added;
     for (const platform::Reading& r : readings) {
         const auto it = own.find(r.surface);
         if (it != own.end()) {
             if (it->second != r.kana)
-                reports.push_back("yomi.csv already reads \"" + r.surface + "\" as " + it->second
-                                  + "; the feed's " + r.kana + " is not added");
+                reports.push_back("yomi.csv already reads \"" + r.surface + "\" as " + it->second + "; the feed's "
+                                  + r.kana + " is not added");
             continue;
         }
         own.emplace(r.surface, r.kana);
@@ -142,8 +153,11 @@ std::string routeIndexFile(std::string_view existing, const std::vector<IndexLin
                 throw FeedError("routes.csv: line " + std::to_string(rec.line) + ": \"" + first
                                 + "\" is not a route number");
             std::string line;
-            for (size_t i = 0; i < rec.fields.size(); ++i)
-                line += (i ? "," : "") + farecsv::csvField(rec.fields[i].text);
+            for (size_t i = 0; i < rec.fields.size(); ++i) {
+                if (i > 0)
+                    line += ',';
+                line += farecsv::csvField(rec.fields[i].text);
+            }
             byNumber[n] = line;
         }
     } catch (const farecsv::CsvError& e) {
@@ -151,10 +165,11 @@ std::string routeIndexFile(std::string_view existing, const std::vector<IndexLin
     }
     for (const IndexLine& l : lines)
         byNumber[l.number] = std::to_string(l.number) + "," + farecsv::csvField(l.routeId) + ","
-            + farecsv::csvField(l.name) + "," + farecsv::csvField(l.firstStop) + "," + farecsv::csvField(l.lastStop)
-            + "," + std::to_string(l.stops);
+                             + farecsv::csvField(l.name) + "," + farecsv::csvField(l.firstStop) + ","
+                             + farecsv::csvField(l.lastStop) + "," + std::to_string(l.stops);
     std::string out = std::string(kIndexHeader) + "\n";
-    for (const auto& [n, line] : byNumber) out += line + "\n";
+    for (const auto& [n, line] : byNumber)
+        out += line + "\n";
     return out;
 }
 

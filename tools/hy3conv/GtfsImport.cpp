@@ -19,8 +19,10 @@ constexpr int kHighestNumber = 99999;
 // route_short_name as a route number: a whole number 1..99999, in ASCII or full-width digits.
 int numberOf(std::string_view name)
 {
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    while (!name.empty() && name.front() == ' ')
+        name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
     long v = 0;
     size_t digits = 0;
     for (size_t i = 0; i < name.size(); ++digits) {
@@ -29,7 +31,8 @@ int numberOf(std::string_view name)
             d = name[i] - '0';
             i += 1;
         } else if (name.substr(i, 2) == "\xEF\xBC" && i + 2 < name.size()
-                   && static_cast<unsigned char>(name[i + 2]) >= 0x90 && static_cast<unsigned char>(name[i + 2]) <= 0x99) {
+                   && static_cast<unsigned char>(name[i + 2]) >= 0x90
+                   && static_cast<unsigned char>(name[i + 2]) <= 0x99) {
             d = static_cast<unsigned char>(name[i + 2]) - 0x90;
             i += 3;
         } else {
@@ -62,7 +65,8 @@ std::vector<int> assignNumbers(const std::vector<int>& asked, const std::vector<
     int next = 1;
     for (size_t i = 0; i < asked.size(); ++i)
         if (asked[i] == 0 && numbers[i] == 0) {
-            while (taken.count(next) > 0) ++next;
+            while (taken.count(next) > 0)
+                ++next;
             if (next > kHighestNumber)
                 break;
             numbers[i] = next;
@@ -104,7 +108,8 @@ void listRoutes(Feed::Data& d, const Progress& progress)
         shortNames.push_back(route.shortName);
     }
     const std::vector<int> numbers = assignNumbers(asked, shortNames);
-    for (size_t i = 0; i < numbers.size(); ++i) d.infos[i].number = numbers[i];
+    for (size_t i = 0; i < numbers.size(); ++i)
+        d.infos[i].number = numbers[i];
 }
 
 struct Job {
@@ -164,16 +169,17 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
     std::vector<Job> jobs;
     const bool all = options.choices.empty();
     if (all) {
-        for (uint32_t r = 0; r < d.routes.size(); ++r) jobs.push_back({r, d.routes[r].pattern, 0, {}, {}, 0});
+        for (uint32_t r = 0; r < d.routes.size(); ++r)
+            jobs.push_back({r, d.routes[r].pattern, 0, {}, {}, 0});
     }
     std::set<int> asked;
     for (const Choice& c : options.choices) {
         Job job;
         if (!c.tripId.empty()) {
-            const auto t = d.tripIndex.find(c.tripId);
-            if (t == d.tripIndex.end())
+            const uint32_t t = d.tripIndex.find(c.tripId);
+            if (t == kNone)
                 return fail("the feed has no trip " + c.tripId);
-            const FeedTrip& trip = d.trips[t->second];
+            const FeedTrip& trip = d.trips[t];
             if (trip.route == kNone)
                 return fail("trip " + c.tripId + " belongs to no route of routes.txt");
             job.route = trip.route;
@@ -181,11 +187,11 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
             if (trip.pattern == kNone)
                 job.refusal = "trip " + c.tripId + " has no stop times";
         } else {
-            const auto r = d.routeIndex.find(c.routeId);
-            if (r == d.routeIndex.end())
+            const uint32_t r = d.routeIndex.find(c.routeId);
+            if (r == kNone)
                 return fail("the feed has no route " + c.routeId);
-            job.route = r->second;
-            job.pattern = d.routes[r->second].pattern;
+            job.route = r;
+            job.pattern = d.routes[r].pattern;
         }
         if (c.number < 0 || c.number > kHighestNumber)
             return fail("route number " + std::to_string(c.number) + " is outside 1 to 99999");
@@ -228,7 +234,8 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
             result.refusals.push_back({d.routes[job.route].id, job.number, job.refusal});
     }
     if (!all && !result.refusals.empty())
-        return fail("nothing was written: route " + result.refusals.front().routeId + ": " + result.refusals.front().text);
+        return fail("nothing was written: route " + result.refusals.front().routeId + ": "
+                    + result.refusals.front().text);
 
     // Every file's bytes, before anything is written.
     std::vector<std::pair<std::string, std::string>> files;
@@ -244,8 +251,8 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
         files.emplace_back(path(std::to_string(job.number) + "tp.csv"),
                            tapeFileBytes(routeName(route), job.number, job.converted.rows, reports));
         for (platform::Reading& r : stopReadings(d, job.converted, reports)) {
-            const auto same = std::find_if(readings.begin(), readings.end(),
-                                           [&](const auto& o) { return o.surface == r.surface; });
+            const auto same =
+                std::find_if(readings.begin(), readings.end(), [&](const auto& o) { return o.surface == r.surface; });
             if (same == readings.end())
                 readings.push_back(std::move(r));
             else if (same->kana != r.kana)
@@ -255,7 +262,8 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
         const auto& stops = job.converted.stops;
         index.push_back({job.number, route.id, routeName(route), d.stops[stops.front()].name,
                          d.stops[stops.back()].name, static_cast<int>(stops.size())});
-        for (const std::string& text : reports) result.reports.push_back({route.id, job.number, text});
+        for (const std::string& text : reports)
+            result.reports.push_back({route.id, job.number, text});
     }
     if (files.empty())
         return fail("no route could be imported");
@@ -267,12 +275,12 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
         const std::string own = platform::pathExists(yomi) ? farecsv::readFileBytes(yomi) : std::string();
         if (const auto merged = mergedReadingFile(own, readings, reports))
             files.emplace_back(yomi, *merged);
-        for (const std::string& text : reports) result.reports.push_back({"", 0, text});
+        for (const std::string& text : reports)
+            result.reports.push_back({"", 0, text});
         const std::string routesCsv = path("routes.csv");
-        files.emplace_back(routesCsv, routeIndexFile(platform::pathExists(routesCsv)
-                                                         ? farecsv::readFileBytes(routesCsv)
-                                                         : std::string(),
-                                                     index));
+        files.emplace_back(
+            routesCsv,
+            routeIndexFile(platform::pathExists(routesCsv) ? farecsv::readFileBytes(routesCsv) : std::string(), index));
     } catch (const farecsv::FileError& e) {
         return fail(std::string("nothing was written: ") + e.what());
     } catch (const FeedError& e) {

@@ -41,14 +41,14 @@ struct Progress {
 /// One route of the feed as the list shows it.
 struct RouteInfo {
     std::string routeId;
-    int number = 0;            ///< the board's route number it gets when every route is imported; 0 if refused
-    std::string name;          ///< route_long_name, else route_short_name
-    std::string firstStop;     ///< names of its first and last stop, as the feed writes them
+    int number = 0;        ///< the board's route number it gets when every route is imported; 0 if refused
+    std::string name;      ///< route_long_name, else route_short_name
+    std::string firstStop; ///< names of its first and last stop, as the feed writes them
     std::string lastStop;
-    int stops = 0;             ///< stops of its most frequent stop pattern
-    int trips = 0;             ///< trips of the route in trips.txt
+    int stops = 0;              ///< stops of its most frequent stop pattern
+    int trips = 0;              ///< trips of the route in trips.txt
     bool faresComplete = false; ///< every ticket at every stop has a fare rule
-    std::string refusal;       ///< why it cannot be imported; empty when it can
+    std::string refusal;        ///< why it cannot be imported; empty when it can
 };
 
 /// A route to import: by route id (its most frequent stop pattern) or by one trip's stops.

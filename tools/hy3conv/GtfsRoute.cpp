@@ -11,6 +11,12 @@ namespace {
 
 constexpr size_t kPairsNamed = 5; // zone pairs named in a report before "and N more"
 
+// A line break in a name would split the announcement file's line and the board's name.
+bool hasControl(std::string_view s)
+{
+    return std::any_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+}
+
 std::string zoneName(const Feed::Data& d, uint32_t zone) { return zone == kNone ? "(no zone)" : d.zones[zone]; }
 
 // The prices the feed gives from zone `origin` to zone `destination` on the route: rules for
@@ -27,8 +33,14 @@ std::vector<int32_t> pricesOf(const Feed::Data& d, uint32_t route, uint32_t orig
     };
     std::vector<int32_t> prices;
     struct ByKey {
-        bool operator()(const FeedRule& r, const std::tuple<uint32_t, uint32_t, uint32_t>& k) const { return r.key() < k; }
-        bool operator()(const std::tuple<uint32_t, uint32_t, uint32_t>& k, const FeedRule& r) const { return k < r.key(); }
+        bool operator()(const FeedRule& r, const std::tuple<uint32_t, uint32_t, uint32_t>& k) const
+        {
+            return r.key() < k;
+        }
+        bool operator()(const std::tuple<uint32_t, uint32_t, uint32_t>& k, const FeedRule& r) const
+        {
+            return k < r.key();
+        }
     };
     for (const auto& key : tiers) {
         const auto [lo, hi] = std::equal_range(d.rules.begin(), d.rules.end(), key, ByKey{});
@@ -50,7 +62,8 @@ std::string pairList(const Feed::Data& d, const std::vector<std::pair<uint32_t, 
 {
     std::string out;
     for (size_t i = 0; i < pairs.size() && i < kPairsNamed; ++i) {
-        if (i > 0) out += ", ";
+        if (i > 0)
+            out += ", ";
         out += zoneName(d, pairs[i].first) + " → " + zoneName(d, pairs[i].second);
     }
     if (pairs.size() > kPairsNamed)
@@ -98,7 +111,8 @@ ConvertedRoute convertRoute(const Feed::Data& d, uint32_t route, uint32_t patter
         return c;
     }
     std::set<uint32_t> zonesPassed;
-    for (uint32_t s : c.stops) zonesPassed.insert(d.stops[s].zone);
+    for (uint32_t s : c.stops)
+        zonesPassed.insert(d.stops[s].zone);
     for (const auto& [r, z] : d.containsRules)
         if (r == route || (r == kNone && zonesPassed.count(z) > 0)) {
             c.refusal = "its fares depend on the zones passed through (fare_rules.txt contains_id), "
@@ -110,6 +124,10 @@ ConvertedRoute convertRoute(const Feed::Data& d, uint32_t route, uint32_t patter
     for (size_t e = 0; e < n; ++e) {
         const FeedStop& stop = d.stops[c.stops[e]];
         std::vector<std::pair<std::string, std::string>> lookAlikes;
+        if (hasControl(stop.name)) {
+            c.refusal = "the name of stop " + stop.id + " holds a line break or another control character";
+            return c;
+        }
         try {
             c.rows[e].StopName = farecsv::shiftJisStopName(stop.name, lookAlikes);
         } catch (const farecsv::NameError& ex) {

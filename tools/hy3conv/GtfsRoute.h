@@ -14,7 +14,7 @@ struct ConvertedRoute {
     std::vector<uint32_t> stops; ///< the stops of the pattern, in order
     std::string refusal;         ///< why the route cannot be imported; empty when it can
     std::vector<std::string> reports;
-    bool faresComplete = true;   ///< no ticket at any stop lacks a fare rule
+    bool faresComplete = true; ///< no ticket at any stop lacks a fare rule
 };
 
 /// Converts route `route` over stop pattern `pattern` (kNone: the route has no trip with stops).

@@ -45,7 +45,8 @@ public:
             if (n == 0)
                 return;
             if (n < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 throw FeedError("cannot read " + p + ": " + std::strerror(errno));
             }
             sink(std::string_view(buf.data(), static_cast<size_t>(n)));

@@ -12,8 +12,10 @@ namespace {
 
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,11 +40,28 @@ int32_t priceOf(std::string_view text)
     }
     int32_t v = -1;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || s.front() < '0' || s.front() > '9' || ec != std::errc() || end != s.data() + s.size()
-        || v > 32767)
+    if (s.empty() || s.front() < '0' || s.front() > '9' || ec != std::errc() || end != s.data() + s.size() || v > 32767)
         return -1;
     return v;
 }
+
+// The last id looked up and what it gave: tables list their rows grouped, so the same id
+// often comes many times in a row.
+struct LastLookup {
+    std::string id;
+    uint32_t index = kNone;
+    bool valid = false;
+    template <class Find>
+    uint32_t get(std::string_view key, Find&& find)
+    {
+        if (!valid || key != id) {
+            id.assign(key);
+            index = find(key);
+            valid = true;
+        }
+        return index;
+    }
+};
 
 struct StopTime {
     uint32_t trip;
@@ -62,8 +81,8 @@ public:
 
     void run()
     {
-        for (const char* t : {"routes.txt", "stops.txt", "trips.txt", "stop_times.txt", "fare_attributes.txt",
-                              "fare_rules.txt"})
+        for (const char* t :
+             {"routes.txt", "stops.txt", "trips.txt", "stop_times.txt", "fare_attributes.txt", "fare_rules.txt"})
             if (!source_.has(t))
                 throw FeedError(std::string("the feed has no ") + t + ", which the board's files are made from");
         routes();
@@ -112,12 +131,11 @@ private:
     {
         if (id.empty())
             return kNone;
-        const auto it = zoneIndex_.find(id);
-        if (it != zoneIndex_.end())
-            return it->second;
+        if (const uint32_t known = zoneIndex_.find(id); known != kNone)
+            return known;
         const auto i = static_cast<uint32_t>(d_.zones.size());
         d_.zones.emplace_back(id);
-        zoneIndex_.emplace(std::string(id), i);
+        zoneIndex_.insert(id, i);
         return i;
     }
 
@@ -125,7 +143,7 @@ private:
     {
         table("routes.txt", {"route_id", "route_short_name", "route_long_name"}, 1, [&](const CsvRow& r) {
             const auto i = static_cast<uint32_t>(d_.routes.size());
-            if (!d_.routeIndex.emplace(std::string(r[0]), i).second)
+            if (!d_.routeIndex.insert(r[0], i))
                 duplicate("routes.txt", r, r.column(0), r[0]);
             d_.routes.push_back({std::string(r[0]), std::string(r[1]), std::string(r[2])});
         });
@@ -135,7 +153,7 @@ private:
     {
         table("stops.txt", {"stop_id", "stop_name", "zone_id"}, 1, [&](const CsvRow& r) {
             const auto i = static_cast<uint32_t>(d_.stops.size());
-            if (!stopIndex_.emplace(std::string(r[0]), i).second)
+            if (!stopIndex_.insert(r[0], i))
                 duplicate("stops.txt", r, r.column(0), r[0]);
             d_.stops.push_back({std::string(r[0]), std::string(r[1]), zone(r[2]), true});
         });
@@ -144,27 +162,31 @@ private:
     void trips()
     {
         table("trips.txt", {"route_id", "trip_id"}, 2, [&](const CsvRow& r) {
-            const auto route = d_.routeIndex.find(r[0]);
+            const uint32_t route = d_.routeIndex.find(r[0]);
             const auto i = static_cast<uint32_t>(d_.trips.size());
-            if (!d_.tripIndex.emplace(std::string(r[1]), i).second)
+            if (!d_.tripIndex.insert(r[1], i))
                 duplicate("trips.txt", r, r.column(1), r[1]);
-            d_.trips.push_back({std::string(r[1]), route == d_.routeIndex.end() ? kNone : route->second, kNone});
+            d_.trips.push_back({std::string(r[1]), route, kNone});
         });
     }
 
     void stopTimes()
     {
         std::vector<StopTime> rows;
-        std::string lastTrip;
-        uint32_t lastTripIndex = kNone;
+        std::string tripId;
+        uint32_t t = kNone;
+        // Trips of a route mostly call at the same stops as the trip before: the stop ids of the
+        // trip before, by position, spare most lookups.
+        std::vector<std::pair<std::string, uint32_t>> before, current;
         table("stop_times.txt", {"trip_id", "stop_id", "stop_sequence"}, 3, [&](const CsvRow& r) {
             // Rows come grouped by trip: look the trip up only when it changes.
-            if (r[0] != lastTrip) {
-                lastTrip.assign(r[0]);
-                const auto t = d_.tripIndex.find(r[0]);
-                lastTripIndex = t == d_.tripIndex.end() ? kNone : t->second;
+            if (r[0] != tripId) {
+                tripId.assign(r[0]);
+                t = d_.tripIndex.find(r[0]);
+                before.swap(current);
+                current.clear();
             }
-            if (lastTripIndex == kNone)
+            if (t == kNone)
                 return;
             const std::string_view seqText = trimmed(r[2]);
             uint32_t seq = 0;
@@ -173,40 +195,47 @@ private:
                 throw FeedError("stop_times.txt: line " + std::to_string(r.line()) + ", column "
                                 + std::to_string(r.column(2)) + ": stop_sequence \"" + std::string(r[2])
                                 + "\" is not a whole number");
-            rows.push_back({lastTripIndex, seq, stopOf(r[1])});
+            const size_t i = current.size();
+            const uint32_t stop = i < before.size() && before[i].first == r[1] ? before[i].second : stopOf(r[1]);
+            current.emplace_back(std::string(r[1]), stop);
+            rows.push_back({t, seq, stop});
         });
-        std::stable_sort(rows.begin(), rows.end(), [](const StopTime& a, const StopTime& b) {
+        const auto byTripThenSequence = [](const StopTime& a, const StopTime& b) {
             return a.trip != b.trip ? a.trip < b.trip : a.sequence < b.sequence;
-        });
+        };
+        if (!std::is_sorted(rows.begin(), rows.end(), byTripThenSequence))
+            std::stable_sort(rows.begin(), rows.end(), byTripThenSequence);
         std::unordered_map<size_t, std::vector<uint32_t>> byHash;
         std::vector<uint32_t> pattern;
         for (size_t i = 0; i < rows.size();) {
-            const uint32_t trip = rows[i].trip;
+            const uint32_t tripIndex = rows[i].trip;
             pattern.clear();
-            for (; i < rows.size() && rows[i].trip == trip; ++i) pattern.push_back(rows[i].stop);
+            for (; i < rows.size() && rows[i].trip == tripIndex; ++i)
+                pattern.push_back(rows[i].stop);
             size_t h = pattern.size();
-            for (uint32_t s : pattern) h = h * 1000003u ^ s;
+            for (uint32_t s : pattern)
+                h = h * 1000003u ^ s;
             std::vector<uint32_t>& candidates = byHash[h];
             uint32_t found = kNone;
             for (uint32_t c : candidates)
-                if (d_.patterns[c] == pattern) found = c;
+                if (d_.patterns[c] == pattern)
+                    found = c;
             if (found == kNone) {
                 found = static_cast<uint32_t>(d_.patterns.size());
                 d_.patterns.push_back(pattern);
                 candidates.push_back(found);
             }
-            d_.trips[trip].pattern = found;
+            d_.trips[tripIndex].pattern = found;
         }
     }
 
     uint32_t stopOf(std::string_view id)
     {
-        const auto it = stopIndex_.find(id);
-        if (it != stopIndex_.end())
-            return it->second;
+        if (const uint32_t known = stopIndex_.find(id); known != kNone)
+            return known;
         const auto i = static_cast<uint32_t>(d_.stops.size());
         d_.stops.push_back({std::string(id), std::string(), kNone, false});
-        stopIndex_.emplace(std::string(id), i);
+        stopIndex_.insert(id, i);
         return i;
     }
 
@@ -214,7 +243,7 @@ private:
     {
         table("fare_attributes.txt", {"fare_id", "price"}, 1, [&](const CsvRow& r) {
             const auto i = static_cast<uint32_t>(d_.fares.size());
-            if (!fareIndex_.emplace(std::string(r[0]), i).second)
+            if (!fareIndex_.insert(r[0], i))
                 duplicate("fare_attributes.txt", r, r.column(0), r[0]);
             d_.fares.push_back({std::string(r[0]), priceOf(r[1]), std::string(r[1])});
         });
@@ -222,26 +251,29 @@ private:
 
     void fareRules()
     {
+        LastLookup fare, route, origin;
         table("fare_rules.txt", {"fare_id", "route_id", "origin_id", "destination_id", "contains_id"}, 1,
               [&](const CsvRow& r) {
-                  const auto fare = fareIndex_.find(r[0]);
-                  if (fare == fareIndex_.end())
+                  const uint32_t f = fare.get(r[0], [&](std::string_view id) { return fareIndex_.find(id); });
+                  if (f == kNone)
                       return; // a rule for a fare the feed does not price applies to nothing
-                  uint32_t route = kNone;
-                  if (!r[1].empty()) {
-                      const auto it = d_.routeIndex.find(r[1]);
-                      if (it == d_.routeIndex.end())
-                          return;
-                      route = it->second;
-                  }
+                  // kNone - 1: a route that routes.txt lacks, whose rules apply to nothing.
+                  const uint32_t rt = r[1].empty() ? kNone : route.get(r[1], [&](std::string_view id) {
+                      const uint32_t known = d_.routeIndex.find(id);
+                      return known == kNone ? kNone - 1 : known;
+                  });
+                  if (rt == kNone - 1)
+                      return;
                   if (!r[4].empty()) {
-                      d_.containsRules.emplace_back(route, zone(r[4]));
+                      d_.containsRules.emplace_back(rt, zone(r[4]));
                       return;
                   }
-                  d_.rules.push_back({route, zone(r[2]), zone(r[3]), fare->second});
+                  const uint32_t o = origin.get(r[2], [&](std::string_view id) { return zone(id); });
+                  d_.rules.push_back({rt, o, zone(r[3]), f});
               });
-        std::stable_sort(d_.rules.begin(), d_.rules.end(),
-                         [](const FeedRule& a, const FeedRule& b) { return a.key() < b.key(); });
+        const auto byKey = [](const FeedRule& a, const FeedRule& b) { return a.key() < b.key(); };
+        if (!std::is_sorted(d_.rules.begin(), d_.rules.end(), byKey))
+            std::stable_sort(d_.rules.begin(), d_.rules.end(), byKey);
     }
 
     void translations()

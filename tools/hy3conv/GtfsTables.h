@@ -2,9 +2,11 @@
 // What a feed holds that the board needs, kept small: ids and names once each, every other
 // reference as an index, the stop times folded into the distinct stop patterns of the trips.
 #include "tools/hy3conv/GtfsImport.h"
+#include "tools/hy3conv/IdIndex.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -12,14 +14,6 @@
 namespace gtfs {
 
 class TableSource;
-
-inline constexpr uint32_t kNone = UINT32_MAX;
-
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-};
-using IdIndex = std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>>;
 
 struct FeedRoute {
     std::string id;

@@ -286,3 +286,26 @@ TEST(FileStore, ReadsAFileHeadAndTellsWhyNot)
     EXPECT_EQ(errorOf([&] { platform::readFileHead(dir.path(), 4); }), err::PathFileAccess);
     EXPECT_EQ(errorOf([&] { platform::readFileHead("/dev/zero", 5); }), err::PathFileAccess); // no device is a file
 }
+
+TEST(FileStore, SavesOnSeveralThreadsGiveNewFilesTheUsualMode)
+{
+    // A window saves while a worker writes imported files: neither may see the other's
+    // momentary mask of 0, nor leave it set.
+    TempDir dir;
+    const mode_t before = ::umask(022);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 40; ++i)
+                platform::replaceFileAtomically(dir.file(std::to_string(t) + "-" + std::to_string(i)), "x");
+        });
+    for (std::thread& t : threads) t.join();
+    const mode_t after = ::umask(before);
+    EXPECT_EQ(after, 022u);
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        struct stat st {};
+        ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << e.path();
+    }
+    EXPECT_EQ(entries(dir.path()), 320u);
+}
