@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
 #include "reslib/Dialogs.h"
 #include "route/frmCtl.h"
 #include "tests/support/FakeServices.h"
@@ -195,26 +196,60 @@ TEST_F(ControlPanel, SettingsExchangeRoundTripsAndRefusesBadValues)
     }
 }
 
-TEST_F(ControlPanel, BoardPositionInSettingsUnits)
+TEST_F(ControlPanel, RestoredPlacesComeBackAsReadAndStayOnTheScreen)
 {
-    app.form1().SetFormInfo({-300 * 15, 2000 * 15}); // off the screen is kept as stored
-    EXPECT_EQ(app.form1().pos(), QPoint(-300, 2000));
-    EXPECT_EQ(app.form1().GetFormInfo().Left, -4500);
-    EXPECT_EQ(app.form1().GetFormInfo().Top, 30000);
+    const QSize screen = platform::screenSize();
+    Form1& board = app.form1();
+    frmCtl& ctl = app.ctl();
+    // A place between pixels is written back as it was read while the window stays there.
+    board.SetFormInfo({1507, 752});
+    EXPECT_EQ(board.pos(), QPoint(100, 50));
+    EXPECT_EQ(board.GetFormInfo(), (FormInfo{1507, 752}));
+    board.move(101, 50);
+    EXPECT_EQ(board.GetFormInfo(), (FormInfo{1515, 752}));
+
+    // Places off a smaller screen are moved the least onto it.
+    board.SetFormInfo({-300 * 15, 2000 * 15});
+    EXPECT_EQ(board.pos(), QPoint(0, screen.height() - Form1::kHeight));
+    EXPECT_EQ(board.GetFormInfo().Left, 0);
+    CtrlDataInfo stored;
+    stored.Left = (screen.width() - 100) * 15;
+    stored.Top = 10 * 15 + 7;
+    ctl.SetCtrlDataInfo(stored);
+    EXPECT_EQ(ctl.pos(), QPoint(screen.width() - frmCtl::kWidth, 10));
+    const CtrlDataInfo out = ctl.GetCtrlDataInfo();
+    EXPECT_EQ(out.Left, (screen.width() - frmCtl::kWidth) * 15);
+    EXPECT_EQ(out.Top, 10 * 15 + 7);
+}
+
+TEST_F(ControlPanel, OpeningThePreviewAtTheRightEdgeKeepsThePanelOnTheScreen)
+{
+    app.form1().Form_Load(); // the first-run place: the bottom-right corner
+    frmCtl& ctl = app.ctl();
+    const QSize screen = platform::screenSize();
+    ASSERT_EQ(ctl.frameGeometry().bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
+    ctl.Check4->click();
+    EXPECT_EQ(ctl.width(), 600);
+    EXPECT_EQ(ctl.frameGeometry().bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
+    const QPoint moved = ctl.pos();
+    ctl.Check4->click(); // narrowed, it stays where it was moved
+    EXPECT_EQ(ctl.pos(), moved);
+    // Where it fits, the width changes without a move.
+    ctl.move(20, 30);
+    ctl.Check4->click();
+    EXPECT_EQ(ctl.pos(), QPoint(20, 30));
 }
 
 TEST_F(ControlPanel, AStoredPositionEndsTheStartUpPlacement)
 {
     app.form1().Form_Load();
-    auto placing = [this] {
-        return app.ctl().findChild<QObject*>("bottomRightPlacement", Qt::FindDirectChildrenOnly) != nullptr;
-    };
-    EXPECT_TRUE(placing()); // still watching for the window manager's frame
     CtrlDataInfo stored;
     stored.Left = 100 * 15;
     stored.Top = 50 * 15;
     app.ctl().SetCtrlDataInfo(stored);
-    EXPECT_FALSE(placing());
+    EXPECT_EQ(app.ctl().pos(), QPoint(100, 50));
+    // The window manager's framing, had there been one, places it there again, not at the corner.
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.ctl().pos(), QPoint(100, 50));
 }
 
@@ -232,4 +267,14 @@ TEST_F(ControlPanel, ScreenReadersReadWhatTheSliderLabelsAndKeypadFieldsShow)
     EXPECT_EQ(read(c.Label2[2], QAccessible::Name), "3");
     EXPECT_EQ(read(c.Label2[0], QAccessible::Description), "系統");
     EXPECT_EQ(read(c.Label2[2], QAccessible::Description), "区間");
+}
+TEST_F(ControlPanel, DebugHit)
+{
+    frmCtl& c = app.ctl();
+    c.show();
+    c.Frame1_DblClick(0);
+    for (QPoint p : {QPoint(12, 92), QPoint(12, 136), QPoint(127, 56), QPoint(66, 26), QPoint(62,146)}) {
+        QWidget* w = c.childAt(p);
+        std::printf("at %d,%d: %s parent %s\n", p.x(), p.y(), w ? qPrintable(w->objectName()) : "-", w && w->parentWidget() ? qPrintable(w->parentWidget()->objectName()) : "-");
+    }
 }
