@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -268,13 +269,34 @@ TEST_F(ControlPanel, ScreenReadersReadWhatTheSliderLabelsAndKeypadFieldsShow)
     EXPECT_EQ(read(c.Label2[0], QAccessible::Description), "系統");
     EXPECT_EQ(read(c.Label2[2], QAccessible::Description), "区間");
 }
-TEST_F(ControlPanel, DebugHit)
+TEST_F(ControlPanel, TheLateNightTickIsSeenOnItsDarkBlueGround)
 {
-    frmCtl& c = app.ctl();
-    c.show();
-    c.Frame1_DblClick(0);
-    for (QPoint p : {QPoint(12, 92), QPoint(12, 136), QPoint(127, 56), QPoint(66, 26), QPoint(62,146)}) {
-        QWidget* w = c.childAt(p);
-        std::printf("at %d,%d: %s parent %s\n", p.x(), p.y(), w ? qPrintable(w->objectName()) : "-", w && w->parentWidget() ? qPrintable(w->parentWidget()->objectName()) : "-");
-    }
+    QCheckBox* box = app.ctl().Check2;
+    app.ctl().show();
+    QStyleOptionButton o;
+    o.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, box).adjusted(2, 2, -2, -2);
+    ASSERT_GE(indicator.width() * indicator.height(), 36);
+    auto inkIn = [&](bool ticked) {
+        box->setChecked(ticked);
+        const QImage shot = box->grab().toImage();
+        int dark = 0, light = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const int sum = c.red() + c.green() + c.blue();
+                dark += sum < 200;
+                light += sum > 600;
+            }
+        EXPECT_EQ(shot.pixelColor(box->width() - 3, 2), QColor(0, 0, 128)) << "the ground";
+        return std::pair{dark, light};
+    };
+    const int area = indicator.width() * indicator.height();
+    const auto [blankDark, blankLight] = inkIn(false);
+    EXPECT_EQ(blankDark, 0);
+    EXPECT_EQ(blankLight, area) << "an empty white box";
+    // A tick: dark strokes on the white face, neither a blank nor a filled square.
+    const auto [tickDark, tickLight] = inkIn(true);
+    EXPECT_GE(tickDark, area / 10);
+    EXPECT_GE(tickLight, area / 3);
 }
