@@ -48,9 +48,9 @@ class Session:
         self.app = None
         self.wm = None
 
-    def start(self, *args, env_extra=None, user=None):
+    def start(self, *args, env_extra=None, user=None, stderr=None):
         """Starts the program; with `user` (a uid and gid), as that user. A value of None in
-        env_extra takes the variable out."""
+        env_extra takes the variable out. `stderr`: where its error output goes."""
         env = dict(os.environ)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
@@ -59,7 +59,7 @@ class Session:
         env.update(env_extra or {})
         env = {k: v for k, v in env.items() if v is not None}
         ids = {"user": user[0], "group": user[1], "extra_groups": []} if user else {}
-        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env, **ids)
+        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env, stderr=stderr, **ids)
         return self.app
 
     def close(self):
