@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <optional>
@@ -130,9 +132,36 @@ void place(QWidget* window, const std::optional<QPoint>& at)
         new FrameWatcher(window, at);
 }
 
+// Watches the screens for their owner window.
+class ScreenWatcher final : public QObject {
+public:
+    explicit ScreenWatcher(QWidget* window) : QObject(window), window_(window)
+    {
+        for (QScreen* s : QGuiApplication::screens())
+            watch(s);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* s) {
+            watch(s);
+            changed();
+        });
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenWatcher::changed);
+    }
+
+private:
+    void watch(QScreen* s) { connect(s, &QScreen::geometryChanged, this, &ScreenWatcher::changed); }
+    // After every screen has taken its new size in.
+    void changed()
+    {
+        QMetaObject::invokeMethod(this, [w = window_] { keepOnScreen(w); }, Qt::QueuedConnection);
+    }
+
+    QWidget* window_;
+};
+
 } // namespace
 
 void placeAtBottomRight(QWidget* window) { place(window, std::nullopt); }
+
+void keepOnScreenAsScreensChange(QWidget* window) { new ScreenWatcher(window); }
 
 void placeAt(QWidget* window, const QPoint& topLeft) { place(window, topLeft); }
 

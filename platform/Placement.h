@@ -22,6 +22,10 @@ void placeAt(QWidget* window, const QPoint& topLeft);
 /// takes the new size into account.
 void keepOnScreen(QWidget* window);
 
+/// Keeps the window on the screens from now on: whenever a screen changes its size (or one is
+/// added or taken away), the window is moved the least that keeps it wholly on one.
+void keepOnScreenAsScreensChange(QWidget* window);
+
 /// Stops a placement still in progress, for a caller that puts the window elsewhere.
 void cancelPlacement(QWidget* window);
 

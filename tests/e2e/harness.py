@@ -203,6 +203,23 @@ class Session:
             raise AssertionError("program did not end")
 
 
+def resize_screen(s, width, height):
+    """Makes the session's screen smaller, as a display's resolution is changed (RandR)."""
+    from Xlib.ext import randr
+    res = randr.get_screen_resources(s.root)
+    output, crtc = res.outputs[0], res.crtcs[0]
+    rotation = randr.get_crtc_info(s.d, crtc, res.config_timestamp).rotation
+    name = f"{width}x{height}"
+    mode = randr.create_mode(s.root, dict(id=0, width=width, height=height, dot_clock=60 * width * height,
+                                          h_sync_start=width + 8, h_sync_end=width + 16, h_total=width + 24,
+                                          h_skew=0, v_sync_start=height + 4, v_sync_end=height + 8,
+                                          v_total=height + 12, name_length=len(name), flags=0), name).mode
+    randr.add_output_mode(s.d, output, mode)
+    randr.set_crtc_config(s.d, crtc, res.config_timestamp, 0, 0, mode, rotation, [output], X.CurrentTime)
+    randr.set_screen_size(s.root, width, height, width * 254 // 960, height * 254 // 960)
+    s.d.sync()
+
+
 def sanitizer_env(folder):
     """The sanitizers' options of the environment, with the leak suppressions copied into folder:
     a program run as another user may not be able to read them where they are."""

@@ -1,15 +1,17 @@
 """The control panel's place under a real window manager (openbox or metacity, whose frames
 differ), across restarts: a run that changes nothing shows the panel where it was and writes
-back the place it read; opening the ticket preview at the screen's edge and places from a
-bigger screen keep the panel wholly on the screen.
+back the place it read; opening the ticket preview at the screen's edge, places from a bigger
+screen and a screen made smaller during a run keep the panel wholly on the screen.
 
     test_window_places.py EXE SAMPLES openbox|metacity"""
 import struct
 import sys
+import time
 
-from harness import Session, check, client_window, settled_frame, start_window_manager, wait_client
+from harness import Session, check, client_window, resize_screen, settled_frame, start_window_manager, wait_client
 
 PANEL = "集中操作盤"
+BOARD = "Tovanel - 型番:TVN-30"
 WIDTH, HEIGHT = 1280, 800
 LEFT, TOP, PREVIEW = 158 + 14, 158 + 18, 158 + 12  # the control panel's record in the file
 
@@ -40,9 +42,9 @@ def store_place(s, left, top):
         f.write(data)
 
 
-def on_screen(frame):
+def on_screen(frame, width=WIDTH, height=HEIGHT):
     x, y, w, h = frame
-    return x >= 0 and y >= 0 and x + w <= WIDTH and y + h <= HEIGHT
+    return x >= 0 and y >= 0 and x + w <= width and y + h <= height
 
 
 def main(exe, samples, wm):
@@ -87,6 +89,19 @@ def main(exe, samples, wm):
         far = run(s)
         check(on_screen(far) and (far[0] + far[2], far[1] + far[3]) == (WIDTH, HEIGHT),
               f"{wm}: a place off the screen comes back at the nearest corner, wholly on it (got {far})")
+
+        # The screen made smaller during a run: the panel moves the least onto it, the board stays.
+        s.start()
+        before = settled_frame(s, PANEL)
+        board = client_window(s, BOARD)[1:3]
+        resize_screen(s, 1024, 700)
+        end = time.time() + 10
+        while time.time() < end and settled_frame(s, PANEL) == before:
+            time.sleep(0.1)
+        after = settled_frame(s, PANEL)
+        check(on_screen(after, 1024, 700) and (after[0] + after[2], after[1] + after[3]) == (1024, 700),
+              f"{wm}: on a smaller screen the panel comes back onto it at the corner (got {after})")
+        check(client_window(s, BOARD)[1:3] == board, f"{wm}: the board, still on the screen, stays")
     finally:
         s.close()
 
