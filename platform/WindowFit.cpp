@@ -23,8 +23,8 @@ int64_t gap(int64_t a, int64_t aLength, int64_t b, int64_t bLength)
 
 bool within(const WindowRect& w, const WindowRect& s)
 {
-    return w.x >= s.x && w.y >= s.y && int64_t{w.x} + w.width <= int64_t{s.x} + s.width &&
-           int64_t{w.y} + w.height <= int64_t{s.y} + s.height;
+    return w.x >= s.x && w.y >= s.y && int64_t{w.x} + w.width <= int64_t{s.x} + s.width
+           && int64_t{w.y} + w.height <= int64_t{s.y} + s.height;
 }
 
 // On one axis: the least move that puts [at, at + length) inside [from, from + room); the
@@ -51,7 +51,8 @@ WindowPoint keepOnScreen(const WindowRect& window, const std::vector<WindowRect>
     int64_t bestArea = -1;
     int64_t bestGap = 0;
     for (const WindowRect& s : screens) {
-        const int64_t area = overlap(window.x, window.width, s.x, s.width) * overlap(window.y, window.height, s.y, s.height);
+        const int64_t area =
+            overlap(window.x, window.width, s.x, s.width) * overlap(window.y, window.height, s.y, s.height);
         const int64_t dx = gap(window.x, window.width, s.x, s.width);
         const int64_t dy = gap(window.y, window.height, s.y, s.height);
         const int64_t g = dx * dx + dy * dy;
