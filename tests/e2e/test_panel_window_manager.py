@@ -60,7 +60,8 @@ def main(exe, samples, wm):
         check(keypad_in_front(), f"{wm}: the keypad came in front")
         s.click(*at(2 + 22 + 46, -4 + 150 + 10))  # リセット
         message = wait_transient(s, win)
-        check(message is not None, f"{wm}: the route's missing data is told")
+        title = message and message[0].get_full_property(s._atom("_NET_WM_NAME"), s._atom("UTF8_STRING"))
+        check(title is not None and title.value.decode() == "TVN-30", f"{wm}: the route's missing data is told")
         s.focus(message[0])
         s.key("Return")
         end = time.time() + 5
