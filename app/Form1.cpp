@@ -7,6 +7,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/WindowDrag.h"
+#include "platform/qt/Placement.h"
 #include "route/frmCtl.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/PropertyBag.h"
@@ -129,10 +130,12 @@ void Form1::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
 
 FormInfo Form1::GetFormInfo() const
 {
-    return {pixelsToTwips(x()), pixelsToTwips(y())};
+    return {edgeForFile(x(), readLeft_), edgeForFile(y(), readTop_)};
 }
 
 void Form1::SetFormInfo(const FormInfo& info)
 {
-    move(twipsToPixels(info.Left), twipsToPixels(info.Top));
+    readLeft_ = info.Left;
+    readTop_ = info.Top;
+    platform::placeAt(this, QPoint(twipsToPixels(info.Left), twipsToPixels(info.Top)));
 }

@@ -67,4 +67,7 @@ private:
     AppWindows& app_;
     platform::WindowDrag* drag_ = nullptr;
     QImage picture_;
+    // The position read from the settings file, written back as read while the window stays.
+    std::optional<int32_t> readLeft_;
+    std::optional<int32_t> readTop_;
 };

@@ -20,6 +20,9 @@ void Form1::Form_Load()
 
     move(0, 0);
     platform::placeAtBottomRight(&ctl);
+    // A screen made smaller during the run keeps both windows on it.
+    platform::keepOnScreenAsScreensChange(this);
+    platform::keepOnScreenAsScreensChange(&ctl);
 
     const QRect client = rect();
     platform::applyWindowRegion(this, platform::roundRectRegion(0, 0, client.width(), client.height(), 12, 12));

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class AppWindows;
@@ -139,6 +140,9 @@ private:
     std::string sectionFromLists() const;
 
     AppWindows& app_;
+    // The position read from the settings file, written back as read while the window stays.
+    std::optional<int32_t> readLeft_;
+    std::optional<int32_t> readTop_;
     bool loaded_ = false;
     bool closing_ = false;
 };

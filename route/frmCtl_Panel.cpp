@@ -144,12 +144,14 @@ void frmCtl::buildSideControls()
     }
     Check2 = platform::makeControl<QCheckBox>(Frame6, QStringLiteral("Check2"), QStringLiteral("深夜料金"),
                                               {7, 75, 101, 18}, QStringLiteral("深夜料金"));
-    Check2->setStyleSheet(
-        QStringLiteral(
-            "QCheckBox { background-color: #000080; }"
-            "QCheckBox::indicator { width: 11px; height: 11px; background: white; border: 1px solid #808080; }"
-            "QCheckBox::indicator:checked { background: black; border: 3px solid white; }")
-        + platform::captionColourRule(QStringLiteral("QCheckBox"), rgb(255, 255, 192)));
+    // The caption on the dark blue ground; the box keeps the white face and black tick of any
+    // check box, which a tick in the caption's colour would not show on.
+    platform::setForeColor(Check2, rgb(255, 255, 192));
+    QPalette box = Check2->palette();
+    box.setColor(Check2->backgroundRole(), platform::fromVbColor(rgb(0, 0, 128)));
+    box.setColor(QPalette::Base, Qt::white);
+    box.setColor(QPalette::Text, Qt::black);
+    Check2->setPalette(box);
     Check2->setAutoFillBackground(true);
 
     Command4 = platform::makeControl<QPushButton>(this, QStringLiteral("Command4"), QStringLiteral("設定..."),

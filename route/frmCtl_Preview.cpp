@@ -3,6 +3,7 @@
 
 #include "platform/qt/Controls.h"
 #include "platform/qt/PictureBox.h"
+#include "platform/qt/Placement.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,6 +52,8 @@ void frmCtl::Check4_Click()
 {
     const bool open = Check4->isChecked();
     setFixedSize(open ? kOpenWidth : kClosedWidth, height());
+    // Opened at the screen's right edge the preview would lie off the screen.
+    platform::keepOnScreen(this);
     Check4->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     const QString tip = open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます");
     Check4->setToolTip(tip);

@@ -31,16 +31,18 @@ CtrlDataInfo frmCtl::GetCtrlDataInfo() const
     c.ScrollStartWait = HScroll1[1]->value();
     c.LateNight = platform::checkState(Check2);
     c.PreviewOpen = platform::checkState(Check4);
-    c.Left = pixelsToTwips(x());
-    c.Top = pixelsToTwips(y());
+    c.Left = edgeForFile(x(), readLeft_);
+    c.Top = edgeForFile(y(), readTop_);
     return c;
 }
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& c)
 {
-    platform::cancelPlacement(this); // a stored position replaces the start-up placement
-    move(twipsToPixels(c.Left), y());
-    move(x(), twipsToPixels(c.Top));
+    // The stored position replaces the start-up placement: the frame goes where it was, framed
+    // by the window manager or not, and stays on the screen.
+    readLeft_ = c.Left;
+    readTop_ = c.Top;
+    platform::placeAt(this, QPoint(twipsToPixels(c.Left), twipsToPixels(c.Top)));
     platform::setSliderValue(HScroll1[0], to16(c.ScrollSpeed));
     platform::setSliderValue(HScroll1[1], to16(c.ScrollStartWait));
     BackPanel = c.BackPanel;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 /// The data folders (page 0).
@@ -125,4 +126,11 @@ inline int32_t pixelsToTwips(int px) { return static_cast<int32_t>(px) * kTwipsP
 inline int twipsToPixels(int32_t twips)
 {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+/// A window edge for the file: the value that was read from it while the window still stands
+/// at the pixel that value gave (a stored value can lie between pixels), else the window's pixel.
+inline int32_t edgeForFile(int px, const std::optional<int32_t>& read)
+{
+    return read && twipsToPixels(*read) == px ? *read : pixelsToTwips(px);
 }

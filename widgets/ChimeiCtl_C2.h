@@ -89,6 +89,8 @@ public:
     void ScrollStep();
     /// Whether the scroll timer is armed.
     bool ScrollTimerActive() const { return timer_.isActive(); }
+    /// The scroll timer's wait in milliseconds, as it was last armed.
+    int ScrollTimerInterval() const { return timer_.interval(); }
 
     platform::PictureBox* Picture1() const { return picture1_; }
     platform::PictureBox* Picture2() const { return picture2_; }

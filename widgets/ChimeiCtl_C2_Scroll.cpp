@@ -66,12 +66,12 @@ void ChimeiCtl_C2::ScrollStep()
 void ChimeiCtl_C2::schedule(const ChimeiScrollFrame& f, double elapsed)
 {
     // A rest arms the timer once for its end. A moving strip is shown again once it has moved by
-    // a column of dots, at most once a display frame: each showing costs a wake-up and a
-    // redraw whatever the distance, and between dot columns there is little to see. Moving it
-    // shifts the pixels already drawn; only the columns that come into view are painted.
+    // a whole pixel, at most once a display frame, so that a slow name glides instead of
+    // jumping a column of dots at a time; no showing is spent on a strip that has not moved.
+    // Moving it shifts the pixels already drawn; only the column that comes into view is painted.
     if (f.resting)
         timer_.start(std::max(1, static_cast<int>(std::ceil(f.restEndsMs - elapsed))));
     else
-        timer_.start(std::max(1, static_cast<int>(std::lround(
-                                     chimeiMoveIntervalMs(run_.speed, kChimeiDotPitch, frameIntervalMs(this))))));
+        timer_.start(
+            std::max(1, static_cast<int>(std::lround(chimeiMoveIntervalMs(run_.speed, frameIntervalMs(this))))));
 }

@@ -96,11 +96,11 @@ ChimeiScrollFrame chimeiScrollAt(const ChimeiScrollRun& run, double elapsedMs)
     return f;
 }
 
-double chimeiMoveIntervalMs(int speed, int pitch, double frameMs)
+double chimeiMoveIntervalMs(int speed, double frameMs)
 {
     if (speed <= 0)
         return frameMs;
     // Speed / 200 pixels a step at kStepMs a step.
-    const double perPitch = pitch * 200.0 / speed * kStepMs;
-    return perPitch > frameMs ? perPitch : frameMs;
+    const double perPixel = 200.0 / speed * kStepMs;
+    return perPixel > frameMs ? perPixel : frameMs;
 }

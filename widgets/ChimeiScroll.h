@@ -33,6 +33,6 @@ long long chimeiStepsPerPass(double startP, int speed, int stripWidth, int frame
 /// Where the strip is `elapsedMs` after the stretch started.
 ChimeiScrollFrame chimeiScrollAt(const ChimeiScrollRun& run, double elapsedMs);
 
-/// How long to wait before showing a moving strip again: the time it takes to move by
-/// `pitch` pixels at `speed`, but at least `frameMs` (one display frame).
-double chimeiMoveIntervalMs(int speed, int pitch, double frameMs);
+/// How long to wait before showing a moving strip again: the time it takes to move by one
+/// pixel at `speed`, but at least `frameMs` (one display frame).
+double chimeiMoveIntervalMs(int speed, double frameMs);

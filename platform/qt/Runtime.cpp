@@ -52,6 +52,11 @@ std::unique_ptr<QApplication> startRuntime(int& argc, char** argv, const Runtime
     // The font system's rules must be in place before Qt reads its configuration.
     if (options.fontRules)
         loadFontRules();
+    // A dialog gets a native window of its own as soon as it is framed for its owner (which
+    // needs its window handle). Qt then gives one to every control of the owner too, unless
+    // told not to, and a control with a native window of its own is not redrawn when it is
+    // restacked: the keypad stayed in sight over the list panel it had been sent behind.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     auto app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     useTheDisabledGrey();

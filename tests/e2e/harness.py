@@ -48,9 +48,9 @@ class Session:
         self.app = None
         self.wm = None
 
-    def start(self, *args, env_extra=None, user=None):
+    def start(self, *args, env_extra=None, user=None, stderr=None):
         """Starts the program; with `user` (a uid and gid), as that user. A value of None in
-        env_extra takes the variable out."""
+        env_extra takes the variable out. `stderr`: where its error output goes."""
         env = dict(os.environ)
         env.update({"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb", "HOME": self.tmp.name,
                     "XDG_RUNTIME_DIR": self.tmp.name, "XDG_CONFIG_HOME": self.tmp.name + "/config"})
@@ -59,7 +59,7 @@ class Session:
         env.update(env_extra or {})
         env = {k: v for k, v in env.items() if v is not None}
         ids = {"user": user[0], "group": user[1], "extra_groups": []} if user else {}
-        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env, **ids)
+        self.app = subprocess.Popen([self.exe, *args], cwd=self.cwd, env=env, stderr=stderr, **ids)
         return self.app
 
     def close(self):
@@ -192,7 +192,7 @@ class Session:
     def answer_closing(self, win, key, question="Tovanelの終了確認"):
         """Closes the window as its close box does and answers the closing question by a key."""
         self.delete_window(win)
-        box = self.wait_window(question)
+        box = wait_client(self, question) if self.wm else self.wait_window(question)
         self.focus(box[0])
         self.key(key)
 
@@ -201,6 +201,23 @@ class Session:
             return self.app.wait(timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError("program did not end")
+
+
+def resize_screen(s, width, height):
+    """Makes the session's screen smaller, as a display's resolution is changed (RandR)."""
+    from Xlib.ext import randr
+    res = randr.get_screen_resources(s.root)
+    output, crtc = res.outputs[0], res.crtcs[0]
+    rotation = randr.get_crtc_info(s.d, crtc, res.config_timestamp).rotation
+    name = f"{width}x{height}"
+    mode = randr.create_mode(s.root, dict(id=0, width=width, height=height, dot_clock=60 * width * height,
+                                          h_sync_start=width + 8, h_sync_end=width + 16, h_total=width + 24,
+                                          h_skew=0, v_sync_start=height + 4, v_sync_end=height + 8,
+                                          v_total=height + 12, name_length=len(name), flags=0), name).mode
+    randr.add_output_mode(s.d, output, mode)
+    randr.set_crtc_config(s.d, crtc, res.config_timestamp, 0, 0, mode, rotation, [output], X.CurrentTime)
+    randr.set_screen_size(s.root, width, height, width * 254 // 960, height * 254 // 960)
+    s.d.sync()
 
 
 def sanitizer_env(folder):
@@ -257,17 +274,55 @@ def enter_on_keypad(s, at, keys):
         s.click(*at(2 + kx + 15, -4 + ky + 13))
 
 
-def start_window_manager(s, timeout=10.0):
-    """Starts openbox on the session's display and waits until it manages the screen."""
+WINDOW_MANAGERS = {"openbox": ["openbox"], "metacity": ["metacity", "--sm-disable"]}
+
+
+def start_window_manager(s, name="openbox", timeout=10.0):
+    """Starts a window manager (openbox or metacity) on the session's display and waits until
+    it manages the screen."""
     env = dict(os.environ, DISPLAY=s.name, HOME=s.tmp.name, XDG_CONFIG_HOME=s.tmp.name + "/config")
-    s.wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    s.wm = subprocess.Popen(WINDOW_MANAGERS[name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     check_atom = s.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
     end = time.time() + timeout
     while time.time() < end:
         if s.root.get_full_property(check_atom, X.AnyPropertyType):
             return s.wm
         time.sleep(0.05)
-    raise AssertionError("the window manager did not start")
+    raise AssertionError(f"the window manager {name} did not start")
+
+
+def outer_frame(s, title):
+    """The visible frame of the program's window of that title, (x, y, w, h): its client area
+    grown by the frame the window manager says it drew (_NET_FRAME_EXTENTS); metacity's frame
+    window also holds invisible borders around it. None when the window is not shown."""
+    found = client_window(s, title)
+    if not found:
+        return None
+    win, x, y, w, h = found
+    try:
+        prop = win.get_full_property(s._atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+    except Exception:
+        return None
+    left, right, top, bottom = prop.value if prop and len(prop.value) == 4 else (0, 0, 0, 0)
+    return (x - left, y - top, w + left + right, h + top + bottom)
+
+
+def settled_frame(s, title, timeout=30.0, still=1.0):
+    """The window's visible frame once the window manager has framed it and it has not moved
+    for `still` seconds."""
+    end = time.time() + timeout
+    last, since = None, time.time()
+    while time.time() < end:
+        now = outer_frame(s, title)
+        if now != last:
+            last, since = now, time.time()
+        elif now and now[3] > 173 and time.time() - since >= still:
+            return now
+        if s.app and s.app.poll() is not None:
+            raise AssertionError(f"program ended (code {s.app.returncode}) waiting for {title!r}")
+        time.sleep(0.1)
+    raise AssertionError(f"{title!r} did not settle (last {last})")
 
 
 def framed_windows(s):

@@ -25,8 +25,9 @@ from harness import Session, enter_on_keypad, sanitizer_env
 BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
 QUESTION = "Tovanelの終了確認"
+OPTIONS = "オプション"
 # Windows whose every control may be pressed: the program's own and the dialogs it opens.
-OPEN_WINDOWS = {BOARD, PANEL, "オプション", "表示形式の設定", "バージョン情報", "日付の選択", "音声の調節", "色を選択"}
+OPEN_WINDOWS = {BOARD, PANEL, OPTIONS, "表示形式の設定", "バージョン情報", "日付の選択", "音声の調節", "色を選択"}
 # Message boxes: the program's base name, and the titles of its error boxes.
 MESSAGE_BOXES = {"TVN-30", "エラー", "エラー！", "プラグインロードエラー"}
 # File and folder choosers, by title, with the kind of file each is given.
@@ -429,8 +430,12 @@ class Monkey:
             if not extra:
                 break
             w = extra[-1]
-            self.focus(w[0])
-            self.key("Return" if w[1] in MESSAGE_BOXES else "Escape")
+            if w[1] == OPTIONS:
+                # The options dialog leaves Escape alone on purpose: its OK closes it.
+                self.s.click(w[2] + 533 + 46, w[3] + 343 + 12)
+            else:
+                self.focus(w[0])
+                self.key("Return" if w[1] in MESSAGE_BOXES else "Escape")
             time.sleep(0.3)
             self.check_alive()
         else:

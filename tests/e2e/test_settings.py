@@ -63,6 +63,11 @@ def main(exe, samples=None):
         _, _, px, py, _, _ = panel
         s.click(px + 230 + 7 + 10, py + 52 + 75 + 9)  # 深夜料金
         s.click(px + 329 + 11, py + 3 + 10)  # >> opens the ticket preview
+        end = time.time() + 5
+        while time.time() < end and s.wait_window(PANEL)[4] != 600:
+            time.sleep(0.05)
+        _, _, px, py, pw, _ = s.wait_window(PANEL)
+        check((px + pw, py) == (1280, 800 - 173), f"the wider panel moved left, wholly on the screen (got {px},{py})")
         s.drag(20, 100, 120, 150,  # the board by its face
                hold_until=lambda: s.wait_window(BOARD)[2:4] == (100, 50))
         s.click(px + 230 + 28, py + 150 + 10)  # 設定...

@@ -1,5 +1,6 @@
 """Start-up placement and the closing question, on the real program in a real X server."""
 import sys
+import tempfile
 import time
 
 from harness import Session, check
@@ -33,6 +34,25 @@ def main(exe, samples=None):
         s.answer_closing(panel[0], "Return")
         code = s.wait_exit()
         check(code == 0, f"Yes ends the run (exit code {code})")
+    finally:
+        s.close()
+
+    # The X server going away ends the run through the toolkit's own exit: the sanitizer build's
+    # leak check (when it runs with one) then finds nothing.
+    s = Session(exe)
+    try:
+        with tempfile.TemporaryFile(mode="w+") as err:
+            s.start(stderr=err)
+            s.wait_window(PANEL)
+            time.sleep(1.0)
+            s.xvfb.terminate()
+            s.xvfb.wait()
+            code = s.wait_exit(30.0)
+            err.seek(0)
+            report = err.read()
+        clean = "Sanitizer" not in report
+        check(clean, "the lost X server ends the run without a sanitizer report" + ("" if clean else "\n" + report[-4000:]))
+        check(code == 1, f"... with the toolkit's exit code 1 (got {code})")
     finally:
         s.close()
 

@@ -3,12 +3,14 @@
 #include "platform/runtime/AppError.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/PictureBox.h"
+#include "platform/qt/Screen.h"
 #include "reslib/Dialogs.h"
 #include "route/frmCtl.h"
 #include "tests/support/FakeServices.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -195,26 +197,60 @@ TEST_F(ControlPanel, SettingsExchangeRoundTripsAndRefusesBadValues)
     }
 }
 
-TEST_F(ControlPanel, BoardPositionInSettingsUnits)
+TEST_F(ControlPanel, RestoredPlacesComeBackAsReadAndStayOnTheScreen)
 {
-    app.form1().SetFormInfo({-300 * 15, 2000 * 15}); // off the screen is kept as stored
-    EXPECT_EQ(app.form1().pos(), QPoint(-300, 2000));
-    EXPECT_EQ(app.form1().GetFormInfo().Left, -4500);
-    EXPECT_EQ(app.form1().GetFormInfo().Top, 30000);
+    const QSize screen = platform::screenSize();
+    Form1& board = app.form1();
+    frmCtl& ctl = app.ctl();
+    // A place between pixels is written back as it was read while the window stays there.
+    board.SetFormInfo({1507, 752});
+    EXPECT_EQ(board.pos(), QPoint(100, 50));
+    EXPECT_EQ(board.GetFormInfo(), (FormInfo{1507, 752}));
+    board.move(101, 50);
+    EXPECT_EQ(board.GetFormInfo(), (FormInfo{1515, 752}));
+
+    // Places off a smaller screen are moved the least onto it.
+    board.SetFormInfo({-300 * 15, 2000 * 15});
+    EXPECT_EQ(board.pos(), QPoint(0, screen.height() - Form1::kHeight));
+    EXPECT_EQ(board.GetFormInfo().Left, 0);
+    CtrlDataInfo stored;
+    stored.Left = (screen.width() - 100) * 15;
+    stored.Top = 10 * 15 + 7;
+    ctl.SetCtrlDataInfo(stored);
+    EXPECT_EQ(ctl.pos(), QPoint(screen.width() - frmCtl::kWidth, 10));
+    const CtrlDataInfo out = ctl.GetCtrlDataInfo();
+    EXPECT_EQ(out.Left, (screen.width() - frmCtl::kWidth) * 15);
+    EXPECT_EQ(out.Top, 10 * 15 + 7);
+}
+
+TEST_F(ControlPanel, OpeningThePreviewAtTheRightEdgeKeepsThePanelOnTheScreen)
+{
+    app.form1().Form_Load(); // the first-run place: the bottom-right corner
+    frmCtl& ctl = app.ctl();
+    const QSize screen = platform::screenSize();
+    ASSERT_EQ(ctl.frameGeometry().bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
+    ctl.Check4->click();
+    EXPECT_EQ(ctl.width(), 600);
+    EXPECT_EQ(ctl.frameGeometry().bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
+    const QPoint moved = ctl.pos();
+    ctl.Check4->click(); // narrowed, it stays where it was moved
+    EXPECT_EQ(ctl.pos(), moved);
+    // Where it fits, the width changes without a move.
+    ctl.move(20, 30);
+    ctl.Check4->click();
+    EXPECT_EQ(ctl.pos(), QPoint(20, 30));
 }
 
 TEST_F(ControlPanel, AStoredPositionEndsTheStartUpPlacement)
 {
     app.form1().Form_Load();
-    auto placing = [this] {
-        return app.ctl().findChild<QObject*>("bottomRightPlacement", Qt::FindDirectChildrenOnly) != nullptr;
-    };
-    EXPECT_TRUE(placing()); // still watching for the window manager's frame
     CtrlDataInfo stored;
     stored.Left = 100 * 15;
     stored.Top = 50 * 15;
     app.ctl().SetCtrlDataInfo(stored);
-    EXPECT_FALSE(placing());
+    EXPECT_EQ(app.ctl().pos(), QPoint(100, 50));
+    // The window manager's framing, had there been one, places it there again, not at the corner.
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.ctl().pos(), QPoint(100, 50));
 }
 
@@ -232,4 +268,35 @@ TEST_F(ControlPanel, ScreenReadersReadWhatTheSliderLabelsAndKeypadFieldsShow)
     EXPECT_EQ(read(c.Label2[2], QAccessible::Name), "3");
     EXPECT_EQ(read(c.Label2[0], QAccessible::Description), "系統");
     EXPECT_EQ(read(c.Label2[2], QAccessible::Description), "区間");
+}
+TEST_F(ControlPanel, TheLateNightTickIsSeenOnItsDarkBlueGround)
+{
+    QCheckBox* box = app.ctl().Check2;
+    app.ctl().show();
+    QStyleOptionButton o;
+    o.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, box).adjusted(2, 2, -2, -2);
+    ASSERT_GE(indicator.width() * indicator.height(), 36);
+    auto inkIn = [&](bool ticked) {
+        box->setChecked(ticked);
+        const QImage shot = box->grab().toImage();
+        int dark = 0, light = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const int sum = c.red() + c.green() + c.blue();
+                dark += sum < 200;
+                light += sum > 600;
+            }
+        EXPECT_EQ(shot.pixelColor(box->width() - 3, 2), QColor(0, 0, 128)) << "the ground";
+        return std::pair{dark, light};
+    };
+    const int area = indicator.width() * indicator.height();
+    const auto [blankDark, blankLight] = inkIn(false);
+    EXPECT_EQ(blankDark, 0);
+    EXPECT_EQ(blankLight, area) << "an empty white box";
+    // A tick: dark strokes on the white face, neither a blank nor a filled square.
+    const auto [tickDark, tickLight] = inkIn(true);
+    EXPECT_GE(tickDark, area / 10);
+    EXPECT_GE(tickLight, area / 3);
 }

@@ -102,8 +102,8 @@ void setEverything(AppWindows& app, bool far)
     ctl.Check2->setChecked(far);
     ctl.Check4->setChecked(far);
     ctl.Frame1_DblClick(far ? 1 : 0);
-    ctl.move(far ? 3 : 100, far ? 1000 : 50);
-    app.form1().move(far ? -40 : 20, far ? 700 : 0);
+    ctl.move(far ? 3 : 100, far ? 300 : 50);
+    app.form1().move(far ? 150 : 20, far ? 330 : 0);
 
     for (size_t k = 1; k <= 30; ++k) {
         Q_Degit* d = app.form1().Degit[k];
@@ -207,7 +207,7 @@ TEST_F(SettingsFile, EverySettingComesBackAfterARestart)
         EXPECT_EQ(board.ChimeiCtl->FontMode(), d.Option.Chimei.FontMode);
         EXPECT_EQ(board.lblSeiriNum[7]->isVisibleTo(&board), !far);
         EXPECT_EQ(app->ctl().width(), far ? 600 : 359);
-        EXPECT_EQ(board.pos(), far ? QPoint(-40, 700) : QPoint(20, 0));
+        EXPECT_EQ(board.pos(), far ? QPoint(150, 330) : QPoint(20, 0));
         EXPECT_EQ(app->option().Frame3->isEnabled(), !far);
         EXPECT_EQ(app->option().Combo4[3]->isEnabled(), far);
         EXPECT_EQ(app->option().Frame6[1]->isVisibleTo(app->option().Frame4), far);

@@ -75,16 +75,19 @@ TEST(ChimeiScroll, StretchesStartedMidPassAndUnusableValues)
     EXPECT_EQ(chimeiScrollAt(run(200, -50, 486), 0.21).left, -1);
 }
 
-TEST(ChimeiScroll, AMovingStripIsShownAgainAfterAColumnOfDotsAtMostOnceAFrame)
+TEST(ChimeiScroll, AMovingStripIsShownAgainAfterAPixelAtMostOnceAFrame)
 {
     struct Case { int speed; double frameMs; double intervalMs; };
     const Case cases[] = {
-        {5, 1000.0 / 60, 24.0},          // 125 pixels a second: 3 pixels in 24 ms
-        {1, 1000.0 / 60, 120.0},         // the slowest: a column in 120 ms
-        {200, 1000.0 / 60, 1000.0 / 60}, // 1000 pixels a second: every frame
+        {1, 1000.0 / 60, 40.0},          // the slowest: 25 pixels a second
+        {2, 1000.0 / 60, 20.0},
+        {2, 1000.0 / 75, 20.0},
+        {3, 1000.0 / 60, 1000.0 / 60},   // 75 pixels a second: every frame
+        {5, 1000.0 / 60, 1000.0 / 60},   // 125 pixels a second
+        {200, 1000.0 / 60, 1000.0 / 60}, // 1000 pixels a second
         {2000, 1000.0 / 60, 1000.0 / 60},
         {0, 1000.0 / 60, 1000.0 / 60},   // held: the frame rate, as before
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(chimeiMoveIntervalMs(c.speed, 3, c.frameMs), c.intervalMs) << c.speed;
+        EXPECT_DOUBLE_EQ(chimeiMoveIntervalMs(c.speed, c.frameMs), c.intervalMs) << c.speed;
 }

@@ -173,6 +173,37 @@ TEST(ChimeiSetChimei, ScrollPositionFollowsTheTimeSinceTheScrollStarted)
     EXPECT_EQ(ctl.Picture1()->surface().image(), expectedStrip(kNine, false)); // the strip itself is untouched
 }
 
+TEST(ChimeiSetChimei, ASlowNameGlidesAPixelAtATimeAndAFastOneMovesOnceAFrame)
+{
+    ChimeiCtl_C2 ctl;
+    FakeClock clock;
+    ctl.setScrollStartWait(0);
+    ctl.setSpeed(1); // 25 pixels a second
+    ctl.SetChimei(kNine);
+    // As the timer runs it: each time it fires, the clock has moved on by its wait.
+    std::vector<int> shown{ctl.Picture1()->x()};
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(ctl.ScrollTimerActive());
+        clock.now += ctl.ScrollTimerInterval();
+        ctl.ScrollStep();
+        shown.push_back(ctl.Picture1()->x());
+    }
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], shown[i - 1] - 1) << "showing " << i;
+    EXPECT_DOUBLE_EQ(clock.now, 50 * 40.0);
+
+    // Faster than a pixel a frame: shown once a display frame, each time further on.
+    ctl.setSpeed(200);
+    for (int i = 0; i < 10; ++i) {
+        ctl.ScrollStep();
+        EXPECT_GE(ctl.ScrollTimerInterval(), 16);
+        const int before = ctl.Picture1()->x();
+        clock.now += ctl.ScrollTimerInterval();
+        ctl.ScrollStep();
+        EXPECT_LT(ctl.Picture1()->x(), before);
+    }
+}
+
 TEST(ChimeiSetChimei, ANewNameEndsTheRunningScroll)
 {
     ChimeiCtl_C2 ctl;

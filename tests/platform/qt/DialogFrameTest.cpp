@@ -35,3 +35,19 @@ TEST(DialogFrame, BelongsToItsOwnerAndComesBackWhenMinimised)
         EXPECT_TRUE(dialog.isMinimized());
     }
 }
+
+TEST(DialogFrame, LeavesTheControlsOfTheOwnerWithoutWindowsOfTheirOwn)
+{
+    // A message box is made with the window it belongs to as its parent.
+    QWidget owner;
+    QWidget* panel = new QWidget(&owner);
+    QWidget* key = new QWidget(panel);
+    owner.show();
+    QDialog box(&owner);
+    platform::frameDialog(&box, &owner);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_EQ(box.windowHandle()->transientParent(), owner.windowHandle());
+    for (QWidget* w : {panel, key})
+        EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow) || w->internalWinId() != 0) << "a native window";
+}
