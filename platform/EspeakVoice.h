@@ -87,7 +87,6 @@ private:
     Outcome synthesiseNow(const std::string& kana, const Job& job);
 
     std::string voice_;
-    std::string voiceInForce_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::unique_ptr<Job> pending_;
