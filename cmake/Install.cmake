@@ -1,5 +1,5 @@
 # What `cmake --install` puts in a prefix, and the Debian package CPack makes of it:
-#   bin/                      the program and the two tools for writing one's own files
+#   bin/                      the program and the three tools for writing one's own files
 #   share/tvn-30/samples/     sample routes, announcement files, chimes and ticket plug-ins
 #   share/applications/       the desktop entry, which starts the program in the samples folder
 #   share/icons/hicolor/      the icon at every size it is drawn at
@@ -10,7 +10,7 @@ include(GNUInstallDirs)
 set(TVN_APP_ID org.tovanel.tvn30)
 set(TVN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tvn-30)
 
-install(TARGETS TVN-30 hy3conv tvn-plgcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS TVN-30 hy3conv tvn-plgcheck tvn-yomi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${TVN_DATA_DIR}/samples)
 
 foreach(size IN ITEMS 32 48 64 128 256)
@@ -53,6 +53,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # binary names; tests/tools/CheckPackageDepends.cmake holds this list to the sources.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n, libfluidsynth3, libsndfile1, libasound2, libmecab2, libespeak-ng1, libzint2.11")
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, kanjidic, qt6-translations-l10n, libfluidsynth3, libsndfile1, libasound2, libmecab2, libespeak-ng1, libzint2.11")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

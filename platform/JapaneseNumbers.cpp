@@ -131,6 +131,12 @@ std::string counterSuffix(Piece& last, Counter counter)
         }
         return endsWith(last.text, "ン") ? "プン" : "フン";
     case Counter::Choume: geminate(last, false); return "チョーメ";
+    case Counter::Chou: geminate(last, false); return "チョー";
+    case Counter::Sen: geminate(last, false); return "セン";
+    case Counter::Jou:
+        if (last.kind == Kind::Ones && (last.digit == 4 || last.digit == 7 || last.digit == 9))
+            last.text = last.digit == 4 ? "ヨ" : last.digit == 7 ? "シチ" : "ク";
+        return "ジョー";
     case Counter::Point:
         geminate(last, false);
         if (last.kind == Kind::Hundred)
@@ -187,6 +193,7 @@ CounterMatch counterAt(std::string_view text)
     };
     // Longer texts first, so that 番線 wins over 番 and 号車 over 号.
     constexpr Entry kCounters[] = {{"番線", Counter::Bansen}, {"号車", Counter::Gosha}, {"丁目", Counter::Choume},
+                                   {"丁", Counter::Chou},     {"条", Counter::Jou},     {"線", Counter::Sen},
                                    {"円", Counter::Yen},      {"番", Counter::Ban},     {"時", Counter::Ji},
                                    {"分", Counter::Fun},      {"号", Counter::Go},      {"年", Counter::Nen}};
     for (const Entry& e : kCounters)

@@ -1,0 +1,40 @@
+#pragma once
+// The forms that Japanese place names take, applied to the words of a text as the reader has
+// read them: a suffix after a name (橋 バシ, 通 ドオリ, 口 グチ, 丁 チョー, 前 マエ) is read as names
+// read it, voiced where names voice it, and so are the directions and the abbreviations of
+// schools that end or begin a stop name. A rule changes only a word the analyser read as a
+// word of its own; where the analyser knew a longer word (大橋 オオハシ, 歩道橋, 交通) or a
+// proper name, its reading stands. No rule decides what the analyser cannot know either
+// (町 マチ or チョー is the region's): the user's reading file does.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Where the reading of a piece of text came from.
+enum class ReadingSource {
+    UserFile,        ///< the user's reading file
+    BuiltIn,         ///< the built-in table
+    Number,          ///< a number with its counter
+    Analyser,        ///< the word analyser's dictionary
+    PlaceName,       ///< a rule of place names
+    KanjiDictionary, ///< kanji the analyser could not read, by the kanji dictionary
+    Symbol,          ///< letters and marks as they are read aloud, or not at all
+};
+
+/// The name of a source as the reading tool shows it.
+std::string_view sourceName(ReadingSource source);
+
+/// A piece of text and what the voice says for it.
+struct ReadPiece {
+    std::string surface; ///< the text, normalised
+    std::string kana;    ///< katakana, "、" or "。" for a pause, or empty
+    ReadingSource source = ReadingSource::Analyser;
+    std::string features; ///< the analyser's features of the word, else empty
+};
+
+/// Applies the rules to a phrase, the pieces between two pauses in their order.
+void applyPlaceNameRules(std::vector<ReadPiece>& phrase);
+
+} // namespace platform
