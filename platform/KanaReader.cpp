@@ -191,8 +191,14 @@ void KanaReader::readPieces(const std::string& text,
     }
     // The rules see one phrase at a time: what stands between two pauses.
     std::vector<ReadPiece> phrase;
+    // A part of a word read alone: the analyser's reading of it, without the rules.
+    const std::function<std::string(std::string_view)> readAlone = [this](std::string_view part) {
+        std::string kana;
+        readWords(part, [&kana](ReadPiece&& p) { kana += p.kana; });
+        return kana;
+    };
     auto finishPhrase = [&] {
-        applyPlaceNameRules(phrase);
+        applyPlaceNameRules(phrase, readAlone);
         phraseDone(phrase);
         phrase.clear();
     };

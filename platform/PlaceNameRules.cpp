@@ -1,6 +1,158 @@
 #include "platform/PlaceNameRules.h"
 
+#include <array>
+
 namespace platform {
+namespace {
+
+bool startsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+bool endsWith(std::string_view s, std::string_view tail)
+{
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+bool fromAnalyser(const ReadPiece& p) { return p.source == ReadingSource::Analyser; }
+
+// A part of a name: a noun, a prefix of one, a number, or a reading of the tables.
+bool isNamePart(const ReadPiece& p)
+{
+    switch (p.source) {
+    case ReadingSource::UserFile:
+    case ReadingSource::BuiltIn:
+    case ReadingSource::Number:
+    case ReadingSource::PlaceName:
+    case ReadingSource::KanjiDictionary: return !p.kana.empty() && p.kana != "、" && p.kana != "。";
+    case ReadingSource::Analyser:
+        return (startsWith(p.features, "名詞") && !startsWith(p.features, "名詞,代名詞")
+                && !startsWith(p.features, "名詞,非自立"))
+               || startsWith(p.features, "接頭詞") || p.features.empty();
+    case ReadingSource::Symbol: return false;
+    }
+    return false;
+}
+
+bool isKanjiNumeralWord(const ReadPiece& p) { return startsWith(p.features, "名詞,数"); }
+
+struct Phrase {
+    std::vector<ReadPiece>& pieces;
+    const std::function<std::string(std::string_view)>& readAlone;
+
+    const ReadPiece* at(std::size_t i) const { return i < pieces.size() ? &pieces[i] : nullptr; }
+    bool nameBefore(std::size_t i) const { return i > 0 && isNamePart(pieces[i - 1]); }
+    bool nameAfter(std::size_t i) const { return i + 1 < pieces.size() && isNamePart(pieces[i + 1]); }
+    bool surfaceAfter(std::size_t i, std::string_view s) const
+    {
+        return i + 1 < pieces.size() && pieces[i + 1].surface == s;
+    }
+    void set(std::size_t i, std::string kana)
+    {
+        if (pieces[i].kana == kana)
+            return;
+        pieces[i].kana = std::move(kana);
+        pieces[i].source = ReadingSource::PlaceName;
+    }
+};
+
+// The kun reading of a direction standing alone in a name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kDirections = {
+    {{"北", "キタ"}, {"南", "ミナミ"}, {"東", "ヒガシ"}, {"西", "ニシ"}}};
+
+// Schools shortened before 前 (東小前, 西中前, 南高前, 工大前).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSchools = {
+    {{"小", "ショー"}, {"中", "チュー"}, {"高", "コー"}, {"大", "ダイ"}}};
+
+void suffixes(Phrase& ph)
+{
+    for (std::size_t i = 0; i < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        if (!fromAnalyser(p))
+            continue;
+        const std::string_view s = p.surface;
+        const bool afterName = ph.nameBefore(i);
+        // 〜通 and 〜通り of a street are voiced after its name: 中央通 チューオードーリ.
+        if ((s == "通" || (s == "通り" && startsWith(p.features, "名詞"))) && afterName) {
+            ph.set(i, "ドーリ");
+        } else if (s == "大通" || s == "大通り") {
+            ph.set(i, "オードーリ");
+        } else if (s == "橋" && afterName) {
+            // The name's bridge is voiced (桜橋 サクラバシ); 大 before it is the big bridge.
+            if (ph.pieces[i - 1].surface == "大" && fromAnalyser(ph.pieces[i - 1])) {
+                ph.set(i - 1, "オー");
+                ph.set(i, "ハシ");
+            } else {
+                ph.set(i, "バシ");
+            }
+        } else if (s == "口" && afterName) {
+            ph.set(i, "グチ");
+        } else if ((s == "入口" || s == "入り口") && !startsWith(p.features, "動詞")) {
+            ph.set(i, "イリグチ");
+        } else if (s == "丁" && afterName && !ph.surfaceAfter(i, "目")) {
+            ph.set(i, "チョー");
+        } else if (s == "前" && afterName && !startsWith(p.features, "接頭詞")) {
+            ph.set(i, "マエ");
+        } else if (s == "小前" && afterName) {
+            ph.set(i, "ショーマエ");
+        } else if (s == "町" && i > 0 && ph.pieces[i - 1].source == ReadingSource::Number
+                   && endsWith(ph.pieces[i - 1].surface, "番")) {
+            ph.set(i, "チョー"); // 3番町 サンバンチョー
+        } else if ((s == "ヶ" || s == "ケ" || s == "ヵ") && afterName && ph.nameAfter(i)) {
+            // 梅ヶ枝 ウメガエダ; after a number it counts (3ヶ所 サンカショ).
+            const ReadPiece& before = ph.pieces[i - 1];
+            const bool counted = before.source == ReadingSource::Number || isKanjiNumeralWord(before);
+            ph.set(i, counted ? "カ" : "ガ");
+        }
+    }
+}
+
+void schoolsAndDirections(Phrase& ph)
+{
+    for (std::size_t i = 0; i < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        if (!fromAnalyser(p))
+            continue;
+        for (const auto& [school, kana] : kSchools)
+            if (p.surface == school && ph.nameBefore(i) && ph.surfaceAfter(i, "前"))
+                ph.set(i, std::string(kana));
+        for (const auto& [direction, kana] : kDirections)
+            if (p.surface == direction && (ph.nameBefore(i) || ph.nameAfter(i)))
+                ph.set(i, std::string(kana));
+    }
+}
+
+// 上 and 下 standing alone before a name are its upper and lower parts: 上新田 カミシンデン.
+void upperAndLower(Phrase& ph)
+{
+    for (std::size_t i = 0; i + 1 < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        if (!fromAnalyser(p) || ph.nameBefore(i) || !ph.nameAfter(i)
+            || ph.pieces[i + 1].source == ReadingSource::Number)
+            continue;
+        if (p.surface == "上")
+            ph.set(i, "カミ");
+        else if (p.surface == "下")
+            ph.set(i, "シモ");
+    }
+}
+
+// A name the analyser knows that ends in 丁 (not 丁目), read otherwise than チョー: its block
+// is read by the rule and the rest alone (上丁 ウエテイ becomes カミ チョー).
+void blocks(Phrase& ph)
+{
+    for (std::size_t i = 0; i < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        if (!fromAnalyser(p) || !startsWith(p.features, "名詞,固有名詞") || !endsWith(p.surface, "丁")
+            || p.surface.size() <= std::string_view("丁").size() || endsWith(p.kana, "チョー")
+            || ph.surfaceAfter(i, "目"))
+            continue;
+        const std::string head = p.surface.substr(0, p.surface.size() - std::string_view("丁").size());
+        std::string kana = head == "上" ? "カミ" : head == "下" ? "シモ" : ph.readAlone(head);
+        if (kana.empty())
+            continue;
+        ph.set(i, kana + "チョー");
+    }
+}
+
+} // namespace
 
 std::string_view sourceName(ReadingSource source)
 {
@@ -10,12 +162,20 @@ std::string_view sourceName(ReadingSource source)
     case ReadingSource::Number: return "number rule";
     case ReadingSource::Analyser: return "word analyser";
     case ReadingSource::PlaceName: return "place-name rule";
-    case ReadingSource::KanjiDictionary: return "kanji dictionary (unknown to the analyser: check it, or put it in yomi.csv)";
+    case ReadingSource::KanjiDictionary:
+        return "kanji dictionary (unknown to the analyser: check it, or put it in yomi.csv)";
     case ReadingSource::Symbol: return "letters and marks";
     }
     return {};
 }
 
-void applyPlaceNameRules(std::vector<ReadPiece>&) {}
+void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std::string(std::string_view)>& readAlone)
+{
+    Phrase ph{phrase, readAlone};
+    upperAndLower(ph);
+    suffixes(ph);
+    schoolsAndDirections(ph);
+    blocks(ph);
+}
 
 } // namespace platform

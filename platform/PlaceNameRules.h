@@ -6,6 +6,7 @@
 // word of its own; where the analyser knew a longer word (大橋 オオハシ, 歩道橋, 交通) or a
 // proper name, its reading stands. No rule decides what the analyser cannot know either
 // (町 マチ or チョー is the region's): the user's reading file does.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,9 @@ struct ReadPiece {
     std::string features; ///< the analyser's features of the word, else empty
 };
 
-/// Applies the rules to a phrase, the pieces between two pauses in their order.
-void applyPlaceNameRules(std::vector<ReadPiece>& phrase);
+/// Applies the rules to a phrase, the pieces between two pauses in their order; readAlone
+/// reads a part of a word as the reader reads a text of its own.
+void applyPlaceNameRules(std::vector<ReadPiece>& phrase,
+                         const std::function<std::string(std::string_view)>& readAlone);
 
 } // namespace platform
