@@ -33,8 +33,13 @@ struct VoiceParams {
 
 struct VoiceVariant {
     std::string id;   ///< as VoiceParams::variant takes it
-    std::string name; ///< as the synthesiser names it
+    std::string name; ///< as the voice dialog shows it
 };
+
+/// Of the variants installed (their ids), those that suit Japanese announcements, in the order
+/// and under the Japanese names the voice dialog shows; the synthesiser's character voices,
+/// robots, whispers and test variants are left out.
+std::vector<VoiceVariant> offeredVariants(const std::vector<std::string>& installedIds);
 
 class EspeakVoice {
 public:
@@ -68,8 +73,8 @@ public:
     /// text does not count.
     bool broken() const;
 
-    /// The voice variants the synthesiser offers, in its order; loads the synthesiser if no
-    /// synthesis has (none when it cannot be loaded).
+    /// The voice variants offered (offeredVariants() of those the synthesiser has); loads the
+    /// synthesiser if no synthesis has (none when it cannot be loaded).
     static std::vector<VoiceVariant> variants();
 
 private:

@@ -100,6 +100,21 @@ std::string cleaned(std::string_view kana)
     return out;
 }
 
+// Kanji of names in forms that neither dictionary holds, as the form they are read by.
+constexpr std::pair<std::string_view, std::string_view> kKanjiVariants[] = {
+    {"髙", "高"}, {"﨑", "崎"}, {"𠮷", "吉"}, {"栁", "柳"}, {"德", "徳"}, {"濵", "浜"}, {"邊", "辺"}, {"邉", "辺"},
+};
+
+// The text as it is read: normalised, and kanji variants replaced.
+std::string readingForm(const std::string& text)
+{
+    std::string s = normalizedNfkc(text);
+    for (const auto& [variant, plain] : kKanjiVariants)
+        for (std::size_t at = s.find(variant); at != std::string::npos; at = s.find(variant, at + plain.size()))
+            s.replace(at, variant.size(), plain);
+    return s;
+}
+
 } // namespace
 
 std::string normalizedNfkc(const std::string& text)
@@ -154,7 +169,7 @@ void KanaReader::setUserReadings(const std::vector<Reading>& readings)
     ReadingTable table = builtInReadings();
     ReadingTable user;
     for (const Reading& r : readings)
-        user.add(normalizedNfkc(r.surface), r.kana, kUser);
+        user.add(readingForm(r.surface), r.kana, kUser);
     table.merge(user);
     auto shared = std::make_shared<const ReadingTable>(std::move(table));
     std::lock_guard<std::mutex> g(tableLock_);
@@ -208,7 +223,7 @@ void KanaReader::readPieces(const std::string& text,
         if (pause || phrase.size() >= kMaxPhrasePieces)
             finishPhrase();
     };
-    const std::string s = normalizedNfkc(text);
+    const std::string s = readingForm(text);
     std::string words;
     auto flush = [&] {
         if (!words.empty())
