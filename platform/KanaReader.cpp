@@ -373,10 +373,45 @@ void KanaReader::analyse(std::string_view text, const Give& give) const
                 pieces.push_back({std::string(surface), {}, ReadingSource::Symbol, std::string(features)});
         }
     }
-    for (ReadPiece& p : pieces) {
+    for (ReadPiece& p : pieces)
         if (p.source == ReadingSource::Symbol)
             p = unreadWord(p.surface, p.features);
+    joinCompounds(pieces);
+    for (ReadPiece& p : pieces)
         give(std::move(p));
+}
+
+void KanaReader::joinCompounds(std::vector<ReadPiece>& pieces) const
+{
+    // A kanji the analyser could not read beside one it read as a word alone: the two are one
+    // Sino-Japanese word when both have such readings (道営 ドーエイ, not ミチ and エイ).
+    auto single = [](const ReadPiece& p) -> char32_t {
+        const auto [cp, n] = decodeUtf8At(p.surface, 0);
+        return n == p.surface.size() && isKanji(cp) ? cp : 0;
+    };
+    auto common = [&](const ReadPiece& p) {
+        return p.source == ReadingSource::Analyser && p.features.rfind("名詞,一般", 0) == 0 && single(p) != 0;
+    };
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].source != ReadingSource::KanjiDictionary || single(pieces[k]) == 0 || !kanji_)
+            continue;
+        std::size_t first = k;
+        if (k > 0 && common(pieces[k - 1]))
+            first = k - 1;
+        else if (k + 1 < pieces.size() && common(pieces[k + 1]))
+            first = k;
+        else
+            continue;
+        const std::vector<char32_t> pair = {single(pieces[first]), single(pieces[first + 1])};
+        const KanjiDictionary::Readings* a = kanji_->find(pair[0]);
+        const KanjiDictionary::Readings* b = kanji_->find(pair[1]);
+        if (!a || !b || a->on.empty() || b->on.empty())
+            continue;
+        bool missing = false;
+        pieces[first] = {pieces[first].surface + pieces[first + 1].surface, kanji_->readRun(pair, missing),
+                         ReadingSource::KanjiDictionary, {}};
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+        k = first;
     }
 }
 

@@ -64,6 +64,7 @@ private:
     void readWords(std::string_view text, const Give& give) const;
     void analyse(std::string_view text, const Give& give) const;
     ReadPiece unreadWord(std::string_view surface, std::string_view features) const;
+    void joinCompounds(std::vector<ReadPiece>& pieces) const;
 
     bool openLocked() const;
 

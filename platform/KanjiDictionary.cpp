@@ -3,6 +3,7 @@
 #include "platform/FileLookup.h"
 #include "platform/ReadingTable.h"
 #include "platform/ShiftJis.h"
+#include "platform/Utf8.h"
 
 #include <charconv>
 
@@ -36,9 +37,11 @@ std::string shiftJisOfEucJp(std::string_view euc)
     return out;
 }
 
-bool startsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
-
-bool isHiragana(std::string_view token) { return startsWith(token, "\xE3\x81") || startsWith(token, "\xE3\x82"); }
+bool startsWithHiragana(std::string_view token)
+{
+    const char32_t c = decodeUtf8At(token, 0).first;
+    return c >= 0x3041 && c <= 0x309F;
+}
 
 // A line's fields: the kanji, its JIS code, then codes with a letter in front, the readings
 // (katakana: on; hiragana: kun, with "." before the inflected tail and "-" where it takes
@@ -81,7 +84,7 @@ bool parseLine(std::string_view line, char32_t& kanji, KanjiDictionary::Readings
             const std::string kana = toKatakana(text);
             if (isKatakana(kana))
                 r.nanori.push_back(kana);
-        } else if (isHiragana(text)) {
+        } else if (startsWithHiragana(text)) {
             // Only readings that stand as a word alone: no inflected tail, no affix mark.
             if (text.find_first_of(".-") == std::string::npos && isKatakana(toKatakana(text)))
                 r.kun.push_back(toKatakana(text));

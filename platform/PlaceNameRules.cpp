@@ -82,6 +82,8 @@ void suffixes(Phrase& ph)
             } else {
                 ph.set(i, "バシ");
             }
+        } else if (s == "角" && afterName && ph.pieces[i - 1].source != ReadingSource::Number) {
+            ph.set(i, "カド"); // the corner: 本町角 ホンチョーカド
         } else if (s == "口" && afterName) {
             ph.set(i, "グチ");
         } else if ((s == "入口" || s == "入り口") && !startsWith(p.features, "動詞")) {

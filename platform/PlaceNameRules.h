@@ -1,11 +1,12 @@
 #pragma once
 // The forms that Japanese place names take, applied to the words of a text as the reader has
-// read them: a suffix after a name (橋 バシ, 通 ドオリ, 口 グチ, 丁 チョー, 前 マエ) is read as names
-// read it, voiced where names voice it, and so are the directions and the abbreviations of
-// schools that end or begin a stop name. A rule changes only a word the analyser read as a
-// word of its own; where the analyser knew a longer word (大橋 オオハシ, 歩道橋, 交通) or a
-// proper name, its reading stands. No rule decides what the analyser cannot know either
-// (町 マチ or チョー is the region's): the user's reading file does.
+// read them: a suffix after a name (橋 バシ, 通 ドーリ, 口 グチ, 角 カド, 丁 チョー, 前 マエ) is
+// read as names read it, voiced where names voice it, and so are the directions, the upper
+// and lower parts (上 カミ, 下 シモ) and the shortened schools that begin or end a stop name.
+// A rule changes only a word the analyser read as a word of its own (and a name it knows that
+// ends in 丁, read otherwise than チョー); where the analyser knew a longer word (大橋 オーハシ,
+// 歩道橋, 交通) its reading stands. No rule decides what neither
+// can know (町 マチ or チョー is the region's): the user's reading file does.
 #include <functional>
 #include <string>
 #include <string_view>
