@@ -92,8 +92,11 @@ void suffixes(Phrase& ph)
             ph.set(i, "チョー");
         } else if (s == "前" && afterName && !startsWith(p.features, "接頭詞")) {
             ph.set(i, "マエ");
-        } else if (s == "小前" && afterName) {
-            ph.set(i, "ショーマエ");
+        } else if (afterName && endsWith(s, "前") && s.size() == 2 * std::string_view("前").size()) {
+            // A word of its own to the analyser (小前 コマエ, 中前 チューゼン) that is the school.
+            for (const auto& [school, kana] : kSchools)
+                if (startsWith(s, school))
+                    ph.set(i, std::string(kana) + "マエ");
         } else if (s == "町" && i > 0 && ph.pieces[i - 1].source == ReadingSource::Number
                    && endsWith(ph.pieces[i - 1].surface, "番")) {
             ph.set(i, "チョー"); // 3番町 サンバンチョー
@@ -103,6 +106,27 @@ void suffixes(Phrase& ph)
             const bool counted = before.source == ReadingSource::Number || isKanjiNumeralWord(before);
             ph.set(i, counted ? "カ" : "ガ");
         }
+    }
+}
+
+// 一ツ to 九ツ in names count the native way: 四ツ角 ヨツカド, 三ツ屋 ミツヤ.
+void nativeCounts(Phrase& ph)
+{
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kNative = {{{"一", "ヒト"},
+                                                                                      {"二", "フタ"},
+                                                                                      {"三", "ミ"},
+                                                                                      {"四", "ヨ"},
+                                                                                      {"五", "イツ"},
+                                                                                      {"六", "ム"},
+                                                                                      {"七", "ナナ"},
+                                                                                      {"八", "ヤ"},
+                                                                                      {"九", "ココノ"}}};
+    for (std::size_t i = 0; i + 1 < ph.pieces.size(); ++i) {
+        if (!fromAnalyser(ph.pieces[i]) || (ph.pieces[i + 1].surface != "ツ" && ph.pieces[i + 1].surface != "つ"))
+            continue;
+        for (const auto& [numeral, kana] : kNative)
+            if (ph.pieces[i].surface == numeral)
+                ph.set(i, std::string(kana));
     }
 }
 
@@ -175,6 +199,7 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
 {
     Phrase ph{phrase, readAlone};
     upperAndLower(ph);
+    nativeCounts(ph);
     suffixes(ph);
     schoolsAndDirections(ph);
     blocks(ph);
