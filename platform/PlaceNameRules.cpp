@@ -69,9 +69,13 @@ void suffixes(Phrase& ph)
             continue;
         const std::string_view s = p.surface;
         const bool afterName = ph.nameBefore(i);
+        // After the genitive of a name (二ノ橋 ニノハシ, 三の通) nothing is voiced.
+        const bool voiced = afterName && !endsWith(ph.pieces[i - 1].surface, "ノ")
+                            && !endsWith(ph.pieces[i - 1].surface, "の") && !endsWith(ph.pieces[i - 1].surface, "ヶ")
+                            && !endsWith(ph.pieces[i - 1].surface, "が");
         // 〜通 and 〜通り of a street are voiced after its name: 中央通 チューオードーリ.
         if ((s == "通" || (s == "通り" && startsWith(p.features, "名詞"))) && afterName) {
-            ph.set(i, "ドーリ");
+            ph.set(i, voiced ? "ドーリ" : "トーリ");
         } else if (s == "大通" || s == "大通り") {
             ph.set(i, "オードーリ");
         } else if (s == "橋" && afterName) {
@@ -80,12 +84,12 @@ void suffixes(Phrase& ph)
                 ph.set(i - 1, "オー");
                 ph.set(i, "ハシ");
             } else {
-                ph.set(i, "バシ");
+                ph.set(i, voiced ? "バシ" : "ハシ");
             }
         } else if (s == "角" && afterName && ph.pieces[i - 1].source != ReadingSource::Number) {
             ph.set(i, "カド"); // the corner: 本町角 ホンチョーカド
         } else if (s == "口" && afterName) {
-            ph.set(i, "グチ");
+            ph.set(i, voiced ? "グチ" : "クチ");
         } else if ((s == "入口" || s == "入り口") && !startsWith(p.features, "動詞")) {
             ph.set(i, "イリグチ");
         } else if (s == "丁" && afterName && !ph.surfaceAfter(i, "目")) {
@@ -160,21 +164,28 @@ void upperAndLower(Phrase& ph)
     }
 }
 
-// A name the analyser knows that ends in 丁 (not 丁目), read otherwise than チョー: its block
-// is read by the rule and the rest alone (上丁 ウエテイ becomes カミ チョー).
-void blocks(Phrase& ph)
+// A name the analyser knows that ends in 丁 (not 丁目) or 通, read without the suffix's own
+// reading (上丁 ウエテイ, 旭町通 アサヒチョー): the suffix is read by the rule and the rest alone.
+void namesWithoutTheirSuffix(Phrase& ph)
 {
+    struct Suffix {
+        std::string_view text, kana;
+        std::array<std::string_view, 2> kept; // readings of the analyser that stand
+    };
+    constexpr Suffix kSuffixes[] = {{"丁", "チョー", {"チョー", "チョー"}}, {"通", "ドーリ", {"ドーリ", "トーリ"}}};
     for (std::size_t i = 0; i < ph.pieces.size(); ++i) {
         ReadPiece& p = ph.pieces[i];
-        if (!fromAnalyser(p) || !startsWith(p.features, "名詞,固有名詞") || !endsWith(p.surface, "丁")
-            || p.surface.size() <= std::string_view("丁").size() || endsWith(p.kana, "チョー")
-            || ph.surfaceAfter(i, "目"))
+        if (!fromAnalyser(p) || !startsWith(p.features, "名詞,固有名詞") || ph.surfaceAfter(i, "目"))
             continue;
-        const std::string head = p.surface.substr(0, p.surface.size() - std::string_view("丁").size());
-        std::string kana = head == "上" ? "カミ" : head == "下" ? "シモ" : ph.readAlone(head);
-        if (kana.empty())
-            continue;
-        ph.set(i, kana + "チョー");
+        for (const Suffix& x : kSuffixes) {
+            if (!endsWith(p.surface, x.text) || p.surface.size() <= x.text.size() || endsWith(p.kana, x.kept[0])
+                || endsWith(p.kana, x.kept[1]))
+                continue;
+            const std::string head = p.surface.substr(0, p.surface.size() - x.text.size());
+            const std::string kana = head == "上" ? "カミ" : head == "下" ? "シモ" : ph.readAlone(head);
+            if (!kana.empty())
+                ph.set(i, kana + std::string(x.kana));
+        }
     }
 }
 
@@ -202,7 +213,7 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
     nativeCounts(ph);
     suffixes(ph);
     schoolsAndDirections(ph);
-    blocks(ph);
+    namesWithoutTheirSuffix(ph);
 }
 
 } // namespace platform

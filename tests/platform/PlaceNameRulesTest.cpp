@@ -93,6 +93,7 @@ TEST_F(PlaceNames, ABridgeAfterItsNameIsVoiced)
                                 {"太平橋", "タイヘイバシ"},
                                 {"伊能橋前", "イノーバシマエ"},
                                 {"港大橋", "ミナトオーハシ"}, // the big bridge is not voiced
+                                {"二ノ橋", "ニノハシ"},       // nor one after a genitive
                                 // Words the analyser knows stand.
                                 {"歩道橋", "ホドーキョー"},
                                 {"高橋", "タカハシ"},
@@ -111,6 +112,9 @@ TEST_F(PlaceNames, AStreetAfterItsNameIsDoori)
                                 {"銀座通り", "ギンザドーリ"},
                                 {"駅前通", "エキマエドーリ"},
                                 {"大通", "オードーリ"},
+                                {"中通", "ナカドーリ"},         // the analyser's own name reads ナカト
+                                {"旭町通", "アサヒマチドーリ"}, // and this one lacks the street
+                                {"二ノ通", "ニノトーリ"},
                                 {"4条通", "ヨジョードーリ"},
                                 {"交通", "コーツー"},
                                 {"このバスは駅前を通ります", "コノバスワエキマエヲトーリマス"},
