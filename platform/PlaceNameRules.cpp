@@ -86,8 +86,9 @@ void suffixes(Phrase& ph)
             } else {
                 ph.set(i, voiced ? "バシ" : "ハシ");
             }
-        } else if (s == "角" && afterName && ph.pieces[i - 1].source != ReadingSource::Number) {
-            ph.set(i, "カド"); // the corner: 本町角 ホンチョーカド
+        } else if (s == "角" && (i == 0 || (ph.pieces[i - 1].source != ReadingSource::Number
+                                            && !isKanjiNumeralWord(ph.pieces[i - 1])))) {
+            ph.set(i, "カド"); // the corner: 本町角 ホンチョーカド, 次の角
         } else if (s == "口" && afterName) {
             ph.set(i, voiced ? "グチ" : "クチ");
         } else if ((s == "入口" || s == "入り口") && !startsWith(p.features, "動詞")) {
