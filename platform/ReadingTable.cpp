@@ -101,12 +101,6 @@ const ReadingTable& builtInReadings()
             {"停まります", "トマリマス"},
             {"停まる", "トマル"},
             {"峠道", "トーゲミチ"},
-            // Stop names of the sample routes.
-            {"東町", "ヒガシマチ"},
-            {"川端橋", "カワバタバシ"},
-            {"清水橋", "シミズバシ"},
-            {"上郷", "カミゴー"},
-            {"新田", "ニッタ"}, // the dictionary reads it シンデン or ニッタ by the words around it
         };
         for (const auto& [surface, kana] : kReadings)
             t.add(surface, kana);

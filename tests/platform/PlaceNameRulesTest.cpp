@@ -139,7 +139,7 @@ TEST_F(PlaceNames, SuffixesOfStopNames)
                                 {"東小前", "ヒガシショーマエ"}, // shortened schools
                                 {"第二中前", "ダイニチューマエ"},
                                 {"工大前", "コーダイマエ"},
-                                {"下新田", "シモニッタ"}, // the lower part of a place
+                                {"下新田", "シモシンデン"}, // the lower part of a place
                                 {"梅ヶ枝町", "ウメガエダマチ"},
                                 {"四ツ角", "ヨツカド"},
                                 {"前のドアからお乗りください", "マエノドアカラオノリクダサイ"},

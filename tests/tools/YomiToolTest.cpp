@@ -86,8 +86,16 @@ TEST_F(YomiTool, AnnouncementFilesEntryByEntry)
     const std::string tape = dir.write("12tp.csv", "\"次は、伊能橋です。\",1,1\r\n\r\n運賃は後払いです。,0,0\r\n");
     ASSERT_EQ(run({"--tape", tape}), 0) << errors;
     EXPECT_EQ(output, "1\tツギワ、イノーバシデス。\n2\t\n3\tウンチンワアトバライデス。\n");
-    ASSERT_EQ(run({"--tape", std::string(TVN_SOURCE_DIR) + "/samples/12tp.csv"}), 0);
-    EXPECT_NE(output.find("3\tツギワ、ホンマチイッチョーメデス。\n"), std::string::npos) << output;
+    // The sample routes with their folder's reading file, as route setting reads them.
+    const std::string samples = std::string(TVN_SOURCE_DIR) + "/samples/";
+    ASSERT_EQ(run({"--readings", samples + "yomi.csv", "--tape", samples + "12tp.csv"}), 0);
+    EXPECT_NE(output.find("\n3\tツギワ、ホンマチイッチョーメデス。\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("\tツギワ、ヒガシマチヨンチョーメデス。\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("\tツギワ、カワバタバシデス。\n"), std::string::npos) << output;
+    ASSERT_EQ(run({"--readings", samples + "yomi.csv", "--tape", samples + "120tp.csv"}), 0);
+    for (const char* stop : {"ツギワ、ニッタデス。", "ツギワ、ニッタコーミンカンマエデス。", "ツギワ、カミゴーノーキョーマエデス。",
+                             "ツギワ、シミズバシデス。"})
+        EXPECT_NE(output.find(std::string("\t") + stop + "\n"), std::string::npos) << stop << "\n" << output;
 }
 
 TEST_F(YomiTool, ExplainsWhereEachReadingCameFrom)
