@@ -26,7 +26,7 @@ void print(const platform::KanaReader& reader, const std::string& text, bool exp
         if (p.surface == p.kana && (p.kana == "、" || p.kana == "。"))
             continue;
         out << "  " << p.surface << '\t' << (p.kana.empty() ? "(unsaid)" : p.kana) << '\t'
-            << platform::sourceName(p.source) << (getenv("YF") ? " " + p.features : std::string()) << '\n';
+            << platform::sourceName(p.source) << '\n';
     }
 }
 
