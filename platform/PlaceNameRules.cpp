@@ -97,6 +97,10 @@ void suffixes(Phrase& ph)
             ph.set(i, "チョー");
         } else if (s == "前" && afterName && !startsWith(p.features, "接頭詞")) {
             ph.set(i, "マエ");
+        } else if (afterName && endsWith(s, "前") && endsWith(p.kana, "ゼン") && startsWith(p.features, "名詞,固有名詞")) {
+            // A place name of the analyser's read as the front of what the stop's name ends in:
+            // 松山城前 マツヤマジョーマエ, not its 城前 ジョーゼン.
+            ph.set(i, p.kana.substr(0, p.kana.size() - std::string_view("ゼン").size()) + "マエ");
         } else if (afterName && endsWith(s, "前") && s.size() == 2 * std::string_view("前").size()) {
             // A word of its own to the analyser (小前 コマエ, 中前 チューゼン) that is the school.
             for (const auto& [school, kana] : kSchools)
