@@ -33,8 +33,8 @@ struct Synth {
 // The variants whose voices stay natural on the Japanese voice: the plain men's and women's
 // voices and the elderly ones.
 constexpr std::pair<const char*, const char*> kOffered[] = {
-    {"f1", "女性 1"}, {"f2", "女性 2"}, {"f3", "女性 3"}, {"f4", "女性 4"}, {"f5", "女性 5"},
-    {"m1", "男性 1"}, {"m2", "男性 2"}, {"m3", "男性 3"}, {"m4", "男性 4"}, {"m5", "男性 5"},
+    {"f1", "女性 1"}, {"f2", "女性 2"}, {"f3", "女性 3"},          {"f4", "女性 4"},          {"f5", "女性 5"},
+    {"m1", "男性 1"}, {"m2", "男性 2"}, {"m3", "男性 3"},          {"m4", "男性 4"},          {"m5", "男性 5"},
     {"m6", "男性 6"}, {"m7", "男性 7"}, {"grandma", "年配の女性"}, {"grandpa", "年配の男性"},
 };
 

@@ -62,8 +62,7 @@ public:
     /// Transcribes the text and synthesises its kana into out, both on the worker, and returns
     /// at once; a synthesis still pending or running is cancelled first. A transcriber that
     /// throws fails that synthesis only.
-    void synthesise(std::string text, Transcriber toKana, const VoiceParams& params,
-                    std::shared_ptr<VoiceStream> out);
+    void synthesise(std::string text, Transcriber toKana, const VoiceParams& params, std::shared_ptr<VoiceStream> out);
     /// Cancels what is pending or running.
     void cancel();
     /// Whether a synthesis is pending or running.

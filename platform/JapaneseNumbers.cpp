@@ -297,8 +297,8 @@ std::string kanjiNumeralReading(std::string_view text, Counter counter)
         i += k->text.size();
         switch (k->unit) {
         case 0:
-            pieces.push_back({kDigitWords[static_cast<size_t>(k->value)], k->value == 0 ? Kind::Zero : Kind::Ones,
-                              k->value});
+            pieces.push_back(
+                {kDigitWords[static_cast<size_t>(k->value)], k->value == 0 ? Kind::Zero : Kind::Ones, k->value});
             break;
         case 10: pieces.push_back({"ジュー", Kind::Ten, 1}); break;
         case 100: pieces.push_back({"ヒャク", Kind::Hundred, 1}); break;

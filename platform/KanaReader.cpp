@@ -234,8 +234,10 @@ void KanaReader::readPieces(const std::string& text,
         const std::string_view rest = std::string_view(s).substr(i);
         if (const auto m = table->longestAt(rest)) {
             flush();
-            give({std::string(rest.substr(0, m->length)), *m->kana,
-                  m->origin == kUser ? ReadingSource::UserFile : ReadingSource::BuiltIn, {}});
+            give({std::string(rest.substr(0, m->length)),
+                  *m->kana,
+                  m->origin == kUser ? ReadingSource::UserFile : ReadingSource::BuiltIn,
+                  {}});
             i += m->length;
         } else if (isDigit(s[i])) {
             flush();
@@ -246,12 +248,14 @@ void KanaReader::readPieces(const std::string& text,
             const CounterMatch c = counterAt(rest.substr(k));
             const bool counted = c.counter == Counter::Choume || c.counter == Counter::Bansen
                                  || c.counter == Counter::Ban || c.counter == Counter::Go || c.counter == Counter::Gosha
-                                 || c.counter == Counter::Yen || c.counter == Counter::Chou
-                                 || c.counter == Counter::Jou || c.counter == Counter::Sen;
+                                 || c.counter == Counter::Yen || c.counter == Counter::Chou || c.counter == Counter::Jou
+                                 || c.counter == Counter::Sen;
             if (counted) {
                 flush();
-                give({std::string(rest.substr(0, k + c.length)), kanjiNumeralReading(rest.substr(0, k), c.counter),
-                      ReadingSource::Number, {}});
+                give({std::string(rest.substr(0, k + c.length)),
+                      kanjiNumeralReading(rest.substr(0, k), c.counter),
+                      ReadingSource::Number,
+                      {}});
                 i += k + c.length;
             } else {
                 words.append(rest.substr(0, k));
@@ -356,8 +360,8 @@ void KanaReader::analyse(std::string_view text, const Give& give) const
             bool fixed = false;
             for (const WordReading& w : builtInWordReadings())
                 if (surface == w.surface && features.substr(0, w.partOfSpeech.size()) == w.partOfSpeech) {
-                    pieces.push_back({std::string(surface), std::string(w.kana), ReadingSource::BuiltIn,
-                                      std::string(features)});
+                    pieces.push_back(
+                        {std::string(surface), std::string(w.kana), ReadingSource::BuiltIn, std::string(features)});
                     fixed = true;
                     break;
                 }
@@ -367,8 +371,8 @@ void KanaReader::analyse(std::string_view text, const Give& give) const
             if (kana.empty() || kana == "*")
                 kana = feature(features, 7);
             if (!kana.empty() && isKatakana(kana))
-                pieces.push_back({std::string(surface), std::string(kana), ReadingSource::Analyser,
-                                  std::string(features)});
+                pieces.push_back(
+                    {std::string(surface), std::string(kana), ReadingSource::Analyser, std::string(features)});
             else
                 pieces.push_back({std::string(surface), {}, ReadingSource::Symbol, std::string(features)});
         }
@@ -408,8 +412,10 @@ void KanaReader::joinCompounds(std::vector<ReadPiece>& pieces) const
         if (!a || !b || a->on.empty() || b->on.empty())
             continue;
         bool missing = false;
-        pieces[first] = {pieces[first].surface + pieces[first + 1].surface, kanji_->readRun(pair, missing),
-                         ReadingSource::KanjiDictionary, {}};
+        pieces[first] = {pieces[first].surface + pieces[first + 1].surface,
+                         kanji_->readRun(pair, missing),
+                         ReadingSource::KanjiDictionary,
+                         {}};
         pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1);
         k = first;
     }

@@ -37,7 +37,6 @@ struct Phrase {
     std::vector<ReadPiece>& pieces;
     const std::function<std::string(std::string_view)>& readAlone;
 
-    const ReadPiece* at(std::size_t i) const { return i < pieces.size() ? &pieces[i] : nullptr; }
     bool nameBefore(std::size_t i) const { return i > 0 && isNamePart(pieces[i - 1]); }
     bool nameAfter(std::size_t i) const { return i + 1 < pieces.size() && isNamePart(pieces[i + 1]); }
     bool surfaceAfter(std::size_t i, std::string_view s) const
@@ -86,8 +85,10 @@ void suffixes(Phrase& ph)
             } else {
                 ph.set(i, voiced ? "バシ" : "ハシ");
             }
-        } else if (s == "角" && (i == 0 || (ph.pieces[i - 1].source != ReadingSource::Number
-                                            && !isKanjiNumeralWord(ph.pieces[i - 1])))) {
+        } else if (s == "角"
+                   && (i == 0
+                       || (ph.pieces[i - 1].source != ReadingSource::Number
+                           && !isKanjiNumeralWord(ph.pieces[i - 1])))) {
             ph.set(i, "カド"); // the corner: 本町角 ホンチョーカド, 次の角
         } else if (s == "口" && afterName) {
             ph.set(i, voiced ? "グチ" : "クチ");
@@ -97,7 +98,8 @@ void suffixes(Phrase& ph)
             ph.set(i, "チョー");
         } else if (s == "前" && afterName && !startsWith(p.features, "接頭詞")) {
             ph.set(i, "マエ");
-        } else if (afterName && endsWith(s, "前") && endsWith(p.kana, "ゼン") && startsWith(p.features, "名詞,固有名詞")) {
+        } else if (afterName && endsWith(s, "前") && endsWith(p.kana, "ゼン")
+                   && startsWith(p.features, "名詞,固有名詞")) {
             // A place name of the analyser's read as the front of what the stop's name ends in:
             // 松山城前 マツヤマジョーマエ, not its 城前 ジョーゼン.
             ph.set(i, p.kana.substr(0, p.kana.size() - std::string_view("ゼン").size()) + "マエ");
@@ -122,14 +124,14 @@ void suffixes(Phrase& ph)
 void nativeCounts(Phrase& ph)
 {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kNative = {{{"一", "ヒト"},
-                                                                                      {"二", "フタ"},
-                                                                                      {"三", "ミ"},
-                                                                                      {"四", "ヨ"},
-                                                                                      {"五", "イツ"},
-                                                                                      {"六", "ム"},
-                                                                                      {"七", "ナナ"},
-                                                                                      {"八", "ヤ"},
-                                                                                      {"九", "ココノ"}}};
+                                                                                       {"二", "フタ"},
+                                                                                       {"三", "ミ"},
+                                                                                       {"四", "ヨ"},
+                                                                                       {"五", "イツ"},
+                                                                                       {"六", "ム"},
+                                                                                       {"七", "ナナ"},
+                                                                                       {"八", "ヤ"},
+                                                                                       {"九", "ココノ"}}};
     for (std::size_t i = 0; i + 1 < ph.pieces.size(); ++i) {
         if (!fromAnalyser(ph.pieces[i]) || (ph.pieces[i + 1].surface != "ツ" && ph.pieces[i + 1].surface != "つ"))
             continue;

@@ -38,7 +38,6 @@ struct ReadPiece {
 
 /// Applies the rules to a phrase, the pieces between two pauses in their order; readAlone
 /// reads a part of a word as the reader reads a text of its own.
-void applyPlaceNameRules(std::vector<ReadPiece>& phrase,
-                         const std::function<std::string(std::string_view)>& readAlone);
+void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std::string(std::string_view)>& readAlone);
 
 } // namespace platform

@@ -70,8 +70,7 @@ TEST(EspeakVoice, AFailedSynthesisDoesNotSilenceTheNext)
     ASSERT_TRUE(voice);
     auto failing = std::make_shared<VoiceStream>();
     voice->synthesise(
-        "x", [](const std::string&) -> std::string { throw std::runtime_error("no reading"); }, VoiceParams{},
-        failing);
+        "x", [](const std::string&) -> std::string { throw std::runtime_error("no reading"); }, VoiceParams{}, failing);
     EXPECT_EQ(drain(*failing), 0u);
     waitUntilIdle(*voice);
 

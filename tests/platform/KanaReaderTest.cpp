@@ -35,7 +35,7 @@ TEST(KanaReader, ReadsAnnouncementsAsABusAnnouncerDoes)
                        {"お降りください", "オオリクダサイ"},
                        {"次、停まります", "ツギ、トマリマス"},
                        {"北山駅まで行きます", "キタヤマエキマデイキマス"}, // 行き as a verb keeps its reading
-                       // Stop names.
+                                                                           // Stop names.
                        {"川端橋", "カワバタバシ"},
                        {"本町一丁目", "ホンマチイッチョーメ"},
                        {"湖畔キャンプ場前", "コハンキャンプジョーマエ"}, // a word the dictionary lacks, in katakana

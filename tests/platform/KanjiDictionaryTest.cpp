@@ -45,15 +45,16 @@ std::vector<std::string> kana(std::initializer_list<const char*> list) { return 
 
 TEST(KanjiDictionary, ReadsTheOnKunAndNameReadingsOfEachLine)
 {
-    const std::string file = eucJp("# KANJIDIC JIS X 0208 Kanji Information File/\n"
-                                   "道 463B U9053 B162 G2 S12 Ydao4 Wdo ドウ トウ みち いう T1 さ じ {road-way} {street}\n"
-                                   "通 444C U901a B162 ツウ ツ とお.る -どお.り T1 とん どおり {traffic}\n"
-                                   "圷 542A U5737 B32 S6 あくつ {low-lying land}\r\n"
-                                   "乙 3235 U4e59 B5 オツ イツ おと- T2 きのと {the latter}\n"
-                                   "貯 4379 B154 チョ {savings}\n" // no code point: skipped
-                                   "\n"
-                                   "場 3E6C U5834 B32 ジョウ チョウ ば {location}\n")
-                             + "\xB1\n\xFF\xFF U1234 \xA4\n"; // broken bytes: skipped, nothing read past the end
+    const std::string file =
+        eucJp("# KANJIDIC JIS X 0208 Kanji Information File/\n"
+              "道 463B U9053 B162 G2 S12 Ydao4 Wdo ドウ トウ みち いう T1 さ じ {road-way} {street}\n"
+              "通 444C U901a B162 ツウ ツ とお.る -どお.り T1 とん どおり {traffic}\n"
+              "圷 542A U5737 B32 S6 あくつ {low-lying land}\r\n"
+              "乙 3235 U4e59 B5 オツ イツ おと- T2 きのと {the latter}\n"
+              "貯 4379 B154 チョ {savings}\n" // no code point: skipped
+              "\n"
+              "場 3E6C U5834 B32 ジョウ チョウ ば {location}\n")
+        + "\xB1\n\xFF\xFF U1234 \xA4\n"; // broken bytes: skipped, nothing read past the end
     const KanjiDictionary d = KanjiDictionary::parse(file);
     const KanjiDictionary::Readings* road = d.find(U'道');
     ASSERT_TRUE(road);

@@ -45,11 +45,11 @@ protected:
 TEST_F(PlaceNames, KanjiTheAnalyserCannotReadAreReadByTheKanjiDictionary)
 {
     expectReadings(*reader, {
-                                {"貯木場前", "チョボクジョーマエ"},         // two together: a compound
-                                {"圷", "アクツ"},                           // alone: a name, by its native reading
+                                {"貯木場前", "チョボクジョーマエ"}, // two together: a compound
+                                {"圷", "アクツ"},                   // alone: a name, by its native reading
                                 {"杢の木", "モクノキ"},
-                                {"道営住宅前", "ドウエイジュータクマエ"},   // one beside a kanji read alone
-                                {"髙橋", "タカハシ"},                       // a variant of a name's kanji
+                                {"道営住宅前", "ドウエイジュータクマエ"}, // one beside a kanji read alone
+                                {"髙橋", "タカハシ"},                     // a variant of a name's kanji
                                 {"山﨑", "ヤマザキ"},
                             });
     EXPECT_EQ(sourceOf("貯木場前", "貯木"), ReadingSource::KanjiDictionary);

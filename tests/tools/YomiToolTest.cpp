@@ -93,8 +93,8 @@ TEST_F(YomiTool, AnnouncementFilesEntryByEntry)
     EXPECT_NE(output.find("\tツギワ、ヒガシマチヨンチョーメデス。\n"), std::string::npos) << output;
     EXPECT_NE(output.find("\tツギワ、カワバタバシデス。\n"), std::string::npos) << output;
     ASSERT_EQ(run({"--readings", samples + "yomi.csv", "--tape", samples + "120tp.csv"}), 0);
-    for (const char* stop : {"ツギワ、ニッタデス。", "ツギワ、ニッタコーミンカンマエデス。", "ツギワ、カミゴーノーキョーマエデス。",
-                             "ツギワ、シミズバシデス。"})
+    for (const char* stop : {"ツギワ、ニッタデス。", "ツギワ、ニッタコーミンカンマエデス。",
+                             "ツギワ、カミゴーノーキョーマエデス。", "ツギワ、シミズバシデス。"})
         EXPECT_NE(output.find(std::string("\t") + stop + "\n"), std::string::npos) << stop << "\n" << output;
 }
 
