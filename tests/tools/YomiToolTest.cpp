@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -86,6 +87,16 @@ TEST_F(YomiTool, AnnouncementFilesEntryByEntry)
     const std::string tape = dir.write("12tp.csv", "\"次は、伊能橋です。\",1,1\r\n\r\n運賃は後払いです。,0,0\r\n");
     ASSERT_EQ(run({"--tape", tape}), 0) << errors;
     EXPECT_EQ(output, "1\tツギワ、イノーバシデス。\n2\t\n3\tウンチンワアトバライデス。\n");
+    // An entry over two lines stays one line of kana, and its pieces one line each.
+    const std::string quoted = dir.write("2tp.csv", "\"次は、\r\n伊能橋\tです。\",0,0\r\n");
+    ASSERT_EQ(run({"--explain", "--tape", quoted}), 0) << errors;
+    EXPECT_EQ(output.substr(0, output.find('\n')), "1\tツギワ、イノーバシデス。");
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.rfind("1\t", 0) == 0 || line == "2\t" // the file's second line
+                    || (line.rfind("  ", 0) == 0 && std::count(line.begin(), line.end(), '\t') == 2))
+            << line;
+
     // The sample routes with their folder's reading file, as route setting reads them.
     const std::string samples = std::string(TVN_SOURCE_DIR) + "/samples/";
     ASSERT_EQ(run({"--readings", samples + "yomi.csv", "--tape", samples + "12tp.csv"}), 0);

@@ -25,7 +25,11 @@ void print(const platform::KanaReader& reader, const std::string& text, bool exp
     for (const platform::ReadPiece& p : reader.explain(spoken)) {
         if (p.surface == p.kana && (p.kana == "、" || p.kana == "。"))
             continue;
-        out << "  " << p.surface << '\t' << (p.kana.empty() ? "(unsaid)" : p.kana) << '\t'
+        std::string surface = p.surface; // an entry's line ends or tabs would break the table
+        for (char& c : surface)
+            if (c == '\n' || c == '\r' || c == '\t')
+                c = ' ';
+        out << "  " << surface << '\t' << (p.kana.empty() ? "(unsaid)" : p.kana) << '\t'
             << platform::sourceName(p.source) << '\n';
     }
 }
