@@ -73,7 +73,10 @@ void suffixes(Phrase& ph)
                             && !endsWith(ph.pieces[i - 1].surface, "の") && !endsWith(ph.pieces[i - 1].surface, "ヶ")
                             && !endsWith(ph.pieces[i - 1].surface, "が");
         // 〜通 and 〜通り of a street are voiced after its name: 中央通 チューオードーリ.
-        if ((s == "通" || (s == "通り" && startsWith(p.features, "名詞"))) && afterName) {
+        // After a bare number 通 counts letters (3通 サンツー).
+        const bool bareNumber = afterName && ph.pieces[i - 1].source == ReadingSource::Number
+                                && ph.pieces[i - 1].surface.find_first_not_of("0123456789,.") == std::string::npos;
+        if ((s == "通" || (s == "通り" && startsWith(p.features, "名詞"))) && afterName && !bareNumber) {
             ph.set(i, voiced ? "ドーリ" : "トーリ");
         } else if (s == "大通" || s == "大通り") {
             ph.set(i, "オードーリ");
