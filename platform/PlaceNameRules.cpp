@@ -123,6 +123,15 @@ void suffixes(Phrase& ph)
     }
 }
 
+// 道 of Hokkaido before what it runs or founds is ドウ, as 市 and 県 are read: 道立 ドウリツ.
+void prefecture(Phrase& ph)
+{
+    for (std::size_t i = 0; i + 1 < ph.pieces.size(); ++i)
+        if (fromAnalyser(ph.pieces[i]) && ph.pieces[i].surface == "道"
+            && (ph.surfaceAfter(i, "立") || ph.surfaceAfter(i, "営")))
+            ph.set(i, "ドウ");
+}
+
 // 一ツ to 九ツ in names count the native way: 四ツ角 ヨツカド, 三ツ屋 ミツヤ.
 void nativeCounts(Phrase& ph)
 {
@@ -221,6 +230,7 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
     Phrase ph{phrase, readAlone};
     upperAndLower(ph);
     nativeCounts(ph);
+    prefecture(ph);
     suffixes(ph);
     schoolsAndDirections(ph);
     namesWithoutTheirSuffix(ph);

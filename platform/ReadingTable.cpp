@@ -101,6 +101,8 @@ const ReadingTable& builtInReadings()
             {"停まります", "トマリマス"},
             {"停まる", "トマル"},
             {"峠道", "トーゲミチ"},
+            // Words of stop names the dictionary lacks and reads kanji by kanji (ナマキョー).
+            {"生協", "セイキョー"},
         };
         for (const auto& [surface, kana] : kReadings)
             t.add(surface, kana);
