@@ -285,8 +285,13 @@ std::optional<uint64_t> kanjiNumeralValue(std::string_view text)
 
 std::string kanjiNumeralReading(std::string_view text, Counter counter)
 {
-    if (const std::optional<uint64_t> value = kanjiNumeralValue(text))
-        return numberReading(std::to_string(*value), counter);
+    if (const std::optional<uint64_t> value = kanjiNumeralValue(text)) {
+        std::string reading = numberReading(std::to_string(*value), counter);
+        // The old streets written in kanji keep the old reading of four: 四条 シジョー.
+        if (counter == Counter::Jou && text.ends_with("四") && reading.ends_with("ヨジョー"))
+            reading.replace(reading.size() - std::string_view("ヨジョー").size(), std::string_view("ヨ").size(), "シ");
+        return reading;
+    }
     if (text.empty() || kanjiNumeralLength(text) != text.size())
         return {};
     // No number that can be read as one: each numeral is read by its name, so that what is

@@ -31,7 +31,8 @@ std::string numberReading(std::string_view digits, Counter counter);
 std::optional<uint64_t> kanjiNumeralValue(std::string_view text);
 
 /// The katakana reading of kanji numerals followed by the counter: as numberReading reads the
-/// value where kanjiNumeralValue gives one, else numeral by numeral (八一〇兆 ハチイチゼロチョー);
+/// value where kanjiNumeralValue gives one (but 四条 as the old streets written so are read,
+/// シジョー), else numeral by numeral (八一〇兆 ハチイチゼロチョー);
 /// empty when the text is not made of kanji numerals.
 std::string kanjiNumeralReading(std::string_view text, Counter counter);
 

@@ -129,6 +129,10 @@ TEST(JapaneseNumbers, KanjiNumeralsWithoutAValueAreReadNumeralByNumeral)
         {"一万兆", Counter::Yen, "イチマンチョーエン"},
         {"十十", Counter::Choume, "ジュージュッチョーメ"},
         {"二丁目", Counter::None, ""},
+        {"四", Counter::Jou, "シジョー"}, // written in kanji: the old streets' reading
+        {"十四", Counter::Jou, "ジューシジョー"},
+        {"七", Counter::Jou, "シチジョー"},
+        {"九", Counter::Jou, "クジョー"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::kanjiNumeralReading(c.text, c.counter), c.kana) << c.text;
