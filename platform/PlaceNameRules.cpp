@@ -13,12 +13,26 @@ bool endsWith(std::string_view s, std::string_view tail)
 
 bool fromAnalyser(const ReadPiece& p) { return p.source == ReadingSource::Analyser; }
 
-// A part of a name: a noun, a prefix of one, a number, or a reading of the tables.
+bool endsInHiragana(std::string_view s)
+{
+    // The last character's UTF-8 bytes: hiragana are U+3041..U+309F.
+    if (s.size() < 3)
+        return false;
+    const auto b0 = static_cast<unsigned char>(s[s.size() - 3]), b1 = static_cast<unsigned char>(s[s.size() - 2]),
+               b2 = static_cast<unsigned char>(s[s.size() - 1]);
+    return b0 == 0xE3 && ((b1 == 0x81 && b2 >= 0x81) || (b1 == 0x82 && b2 <= 0x9F));
+}
+
+// A part of a name: a noun, a prefix of one, a number, or a reading of the tables (the
+// built-in phrases of announcements, 次は and お降り, are none).
 bool isNamePart(const ReadPiece& p)
 {
     switch (p.source) {
-    case ReadingSource::UserFile:
     case ReadingSource::BuiltIn:
+        if (endsInHiragana(p.surface))
+            return false;
+        [[fallthrough]];
+    case ReadingSource::UserFile:
     case ReadingSource::Number:
     case ReadingSource::PlaceName:
     case ReadingSource::KanjiDictionary: return !p.kana.empty() && p.kana != "、" && p.kana != "。";
