@@ -1,5 +1,6 @@
 #include "platform/PlaceNameRules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -74,6 +75,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kDirectio
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSchools = {
     {{"小", "ショー"}, {"中", "チュー"}, {"高", "コー"}, {"大", "ダイ"}}};
 
+constexpr std::array<std::string_view, 5> kGenitives = {"ノ", "の", "之", "ヶ", "が"};
+
 void suffixes(Phrase& ph)
 {
     for (std::size_t i = 0; i < ph.pieces.size(); ++i) {
@@ -82,11 +85,10 @@ void suffixes(Phrase& ph)
             continue;
         const std::string_view s = p.surface;
         const bool afterName = ph.nameBefore(i);
-        // After the genitive of a name (二ノ橋 ニノハシ, 三の通) nothing is voiced.
-        const bool voiced = afterName && !endsWith(ph.pieces[i - 1].surface, "ノ")
-                            && !endsWith(ph.pieces[i - 1].surface, "の") && !endsWith(ph.pieces[i - 1].surface, "ヶ")
-                            && !endsWith(ph.pieces[i - 1].surface, "が");
-        // 〜通 and 〜通り of a street are voiced after its name: 中央通 チューオードーリ.
+        // After the genitive of a name (二ノ橋 ニノハシ, 中之橋, 三の通) nothing is voiced.
+        const bool voiced = afterName && !std::any_of(kGenitives.begin(), kGenitives.end(), [&](std::string_view g) {
+                                return endsWith(ph.pieces[i - 1].surface, g);
+                            });
         // After a bare number 通 counts letters (3通 サンツー).
         const bool bareNumber = afterName && ph.pieces[i - 1].source == ReadingSource::Number
                                 && ph.pieces[i - 1].surface.find_first_not_of("0123456789,.") == std::string::npos;

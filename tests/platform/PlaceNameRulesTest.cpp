@@ -94,6 +94,7 @@ TEST_F(PlaceNames, ABridgeAfterItsNameIsVoiced)
                                 {"伊能橋前", "イノーバシマエ"},
                                 {"港大橋", "ミナトオーハシ"}, // the big bridge is not voiced
                                 {"二ノ橋", "ニノハシ"},       // nor one after a genitive
+                                {"中之橋", "ナカノハシ"},
                                 // Words the analyser knows stand.
                                 {"歩道橋", "ホドーキョー"},
                                 {"高橋", "タカハシ"},
