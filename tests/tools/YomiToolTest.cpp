@@ -80,6 +80,12 @@ TEST_F(YomiTool, OnlyTheReadingFileNamedIsApplied)
     EXPECT_EQ(output, "イノハシ\n");
     ASSERT_EQ(run({"伊能橋"}), 0);
     EXPECT_EQ(output, "イノーバシ\n") << "a run without the file has none of its readings";
+
+    // A file the program would take as holding nothing is read so, and the user is told.
+    const std::string big = dir.write("big.csv", "伊能橋,イノハシ\r\n" + std::string(1 << 20, '#'));
+    ASSERT_EQ(run({"--readings", big, "伊能橋"}), 0);
+    EXPECT_EQ(output, "イノーバシ\n");
+    EXPECT_NE(errors.find("no readings taken"), std::string::npos) << errors;
 }
 
 TEST_F(YomiTool, AnnouncementFilesEntryByEntry)

@@ -71,7 +71,12 @@ int run(const std::vector<std::string>& args, platform::KanaReader& reader, std:
             err << *readings << ": no such reading file\n";
             return 2;
         }
-        reader.setUserReadings(platform::JapaneseSpeechEngine::userReadingsOf(*readings));
+        const std::vector<platform::Reading> user = platform::JapaneseSpeechEngine::userReadingsOf(*readings);
+        if (user.empty()) // the program takes such a file silently; the user checking it is told
+            err << *readings << ": no readings taken (a file over "
+                << platform::JapaneseSpeechEngine::kMaxReadingFileBytes / 1024 / 1024
+                << " MiB is not read, and a line must be surface,reading in kana)\n";
+        reader.setUserReadings(user);
     } else {
         reader.setUserReadings({});
     }
