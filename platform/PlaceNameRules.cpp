@@ -184,6 +184,32 @@ void schoolsAndDirections(Phrase& ph)
     }
 }
 
+// A name the analyser knows as a direction and a part of a town (東町, 東台) but reads the
+// direction the Sino-Japanese way (アズママチ, トーダイ): the direction is the town's side.
+void sidesOfTowns(Phrase& ph)
+{
+    constexpr std::array<std::string_view, 3> kParts = {"町", "台", "丘"};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kOtherWay = {
+        {{"東", "トー"}, {"東", "アズマ"}, {"西", "セイ"}, {"西", "サイ"}, {"南", "ナン"}, {"北", "ホク"}}};
+    for (std::size_t i = 0; i < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        if (!fromAnalyser(p) || !startsWith(p.features, "名詞,固有名詞"))
+            continue;
+        for (const auto& [direction, otherWay] : kOtherWay) {
+            if (!startsWith(p.surface, direction) || !startsWith(p.kana, otherWay))
+                continue;
+            const std::string_view part = std::string_view(p.surface).substr(direction.size());
+            if (std::find(kParts.begin(), kParts.end(), part) == kParts.end())
+                continue;
+            const std::string rest = ph.readAlone(part);
+            for (const auto& [d, kana] : kDirections)
+                if (d == direction && !rest.empty())
+                    ph.set(i, std::string(kana) + rest);
+            break;
+        }
+    }
+}
+
 // 上 and 下 standing alone before a name are its upper and lower parts: 上新田 カミシンデン.
 void upperAndLower(Phrase& ph)
 {
@@ -250,6 +276,7 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
     suffixes(ph);
     schoolsAndDirections(ph);
     namesWithoutTheirSuffix(ph);
+    sidesOfTowns(ph);
 }
 
 } // namespace platform

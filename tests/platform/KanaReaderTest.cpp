@@ -85,7 +85,7 @@ TEST(KanaReader, TheUsersReadingsWinOverTheDictionaryAndTheBuiltInTable)
                                 {"市役所", "シヤクショ"}, // its bad line was skipped
                             });
     reader->setUserReadings({});
-    expectReadings(*reader, {{"新田", "ニッタ"}, {"東町", "アズママチ"}});
+    expectReadings(*reader, {{"新田", "ニッタ"}, {"東町", "ヒガシマチ"}});
 }
 
 TEST(KanaReader, AnyLengthOfWordsIsReadInPieces)

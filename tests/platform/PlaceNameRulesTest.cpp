@@ -140,6 +140,9 @@ TEST_F(PlaceNames, SuffixesOfStopNames)
                                 {"駅北", "エキキタ"},
                                 {"公園南", "コーエンミナミ"},
                                 {"病院西", "ビョーインニシ"},
+                                {"東町", "ヒガシマチ"}, // the analyser's own name reads アズママチ
+                                {"東台", "ヒガシダイ"},
+                                {"南郷", "ナンゴー"},           // a name of its own stands
                                 {"東小前", "ヒガシショーマエ"}, // shortened schools
                                 {"第二中前", "ダイニチューマエ"},
                                 {"工大前", "コーダイマエ"},
