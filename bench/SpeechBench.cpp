@@ -1,5 +1,6 @@
 // Speech budgets: a 20-character announcement is heard within 50 ms of the call that speaks
-// it (the first of a run, which loads the word analyser and the synthesiser, within 150 ms),
+// it (the first of a run, which loads the word analyser and the synthesiser, within 150 ms,
+// also when a kanji the analyser cannot read makes it load the kanji dictionary too),
 // and once heard it plays on with gaps of at most 50 ms in all, where the device asked
 // for sound the synthesiser had not produced by then, waking the synthesiser's thread at most 20 times
 // a second. Runs the real engine on the audio library's silent driver, whose callback keeps
@@ -46,7 +47,8 @@ constexpr double kHugeSpeakBudget = 0.050;
 constexpr double kLongestReadingBudget = 0.050;
 constexpr double kHugeReadingMemoryBudget = 64.0; // MB
 constexpr double kReadingFileBudget = 0.500;
-constexpr const char* kAnnouncement = "次は、市役所前です。お降りの方はお知らせ"; // 20 characters
+constexpr const char* kAnnouncement = "次は、市役所前です。お降りの方はお知らせ";             // 20 characters
+constexpr const char* kUnknownKanjiAnnouncement = "次は、貯木場前です。お降りの方はお知らせ"; // 貯木 is no word
 
 using Clock = std::chrono::steady_clock;
 
@@ -88,9 +90,10 @@ std::unique_ptr<platform::JapaneseSpeechEngine> makeEngine(const testing_support
 }
 
 // From the call that speaks the first announcement of a run, with the device open, to its first
-// audible sample: the analyser and the synthesiser are loaded then. Seconds; negative when
+// audible sample: the analyser and the synthesiser (and, for a kanji the analyser cannot read,
+// the kanji dictionary) are loaded then. Seconds; negative when
 // nothing was heard.
-double firstAnnouncementOfRun()
+double firstAnnouncementOfRun(const char* announcement)
 {
     const testing_support::TempDir dir;
     platform::ScopedSoundMixer sound;
@@ -101,7 +104,7 @@ double firstAnnouncementOfRun()
         return -1;
     mixer.resetAudibleProbe();
     const auto t0 = Clock::now();
-    engine->speak(kAnnouncement);
+    engine->speak(announcement);
     std::optional<Clock::time_point> heard;
     const auto giveUp = t0 + std::chrono::seconds(5);
     while (!(heard = mixer.firstAudible()) && Clock::now() < giveUp)
@@ -121,7 +124,7 @@ double worstFirstAnnouncementOfRun()
         const pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
-            const double seconds = firstAnnouncementOfRun();
+            const double seconds = firstAnnouncementOfRun(run % 2 ? kUnknownKanjiAnnouncement : kAnnouncement);
             const bool written = write(fds[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
             _exit(written ? 0 : 1);
         }
@@ -134,7 +137,8 @@ double worstFirstAnnouncementOfRun()
             waitpid(child, nullptr, 0);
         if (seconds < 0)
             return -1;
-        std::printf("first announcement of a run: heard after %.1f ms\n", seconds * 1000);
+        std::printf("first announcement of a run%s: heard after %.1f ms\n",
+                    run % 2 ? " (with the kanji dictionary)" : "", seconds * 1000);
         worst = std::max(worst, seconds);
     }
     return worst;

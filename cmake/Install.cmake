@@ -1,5 +1,5 @@
 # What `cmake --install` puts in a prefix, and the Debian package CPack makes of it:
-#   bin/                      the program, the two tools for writing one's own files and the
+#   bin/                      the program, the three tools for writing one's own files and the
 #                             window that imports routes from a published timetable feed
 #   share/tvn-30/samples/     sample routes, announcement files, chimes and ticket plug-ins
 #   share/applications/       the desktop entries: the program's, which starts it in the samples
@@ -13,7 +13,7 @@ set(TVN_APP_ID org.tovanel.tvn30)
 set(TVN_IMPORT_ID ${TVN_APP_ID}.import)
 set(TVN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tvn-30)
 
-install(TARGETS TVN-30 hy3conv tvn-plgcheck tvn-import RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS TVN-30 hy3conv tvn-plgcheck tvn-import tvn-yomi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A settings file the program left in samples/ when it ran there is a user's, not a sample.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/ DESTINATION ${TVN_DATA_DIR}/samples PATTERN "*.in4" EXCLUDE)
 
@@ -64,6 +64,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # build reads from the libraries it found (cmake/LibrarySoname.cmake).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, qt6-translations-l10n, libfluidsynth3, libsndfile1, libmpg123-0, libasound2, libmecab2, libespeak-ng1, libzint2.11")
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-mplus, timgm6mb-soundfont, mecab-ipadic-utf8, espeak-ng-data, kanjidic, qt6-translations-l10n, libfluidsynth3, libsndfile1, libmpg123-0, libasound2, libmecab2, libespeak-ng1, libzint2.11")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -131,6 +131,12 @@ std::string counterSuffix(Piece& last, Counter counter)
         }
         return endsWith(last.text, "ン") ? "プン" : "フン";
     case Counter::Choume: geminate(last, false); return "チョーメ";
+    case Counter::Chou: geminate(last, false); return "チョー";
+    case Counter::Sen: geminate(last, false); return "セン";
+    case Counter::Jou:
+        if (last.kind == Kind::Ones && (last.digit == 4 || last.digit == 7 || last.digit == 9))
+            last.text = last.digit == 4 ? "ヨ" : last.digit == 7 ? "シチ" : "ク";
+        return "ジョー";
     case Counter::Point:
         geminate(last, false);
         if (last.kind == Kind::Hundred)
@@ -187,6 +193,7 @@ CounterMatch counterAt(std::string_view text)
     };
     // Longer texts first, so that 番線 wins over 番 and 号車 over 号.
     constexpr Entry kCounters[] = {{"番線", Counter::Bansen}, {"号車", Counter::Gosha}, {"丁目", Counter::Choume},
+                                   {"丁", Counter::Chou},     {"条", Counter::Jou},     {"線", Counter::Sen},
                                    {"円", Counter::Yen},      {"番", Counter::Ban},     {"時", Counter::Ji},
                                    {"分", Counter::Fun},      {"号", Counter::Go},      {"年", Counter::Nen}};
     for (const Entry& e : kCounters)
@@ -278,8 +285,13 @@ std::optional<uint64_t> kanjiNumeralValue(std::string_view text)
 
 std::string kanjiNumeralReading(std::string_view text, Counter counter)
 {
-    if (const std::optional<uint64_t> value = kanjiNumeralValue(text))
-        return numberReading(std::to_string(*value), counter);
+    if (const std::optional<uint64_t> value = kanjiNumeralValue(text)) {
+        std::string reading = numberReading(std::to_string(*value), counter);
+        // The old streets written in kanji keep the old reading of four: 四条 シジョー.
+        if (counter == Counter::Jou && text.ends_with("四") && reading.ends_with("ヨジョー"))
+            reading.replace(reading.size() - std::string_view("ヨジョー").size(), std::string_view("ヨ").size(), "シ");
+        return reading;
+    }
     if (text.empty() || kanjiNumeralLength(text) != text.size())
         return {};
     // No number that can be read as one: each numeral is read by its name, so that what is
@@ -290,8 +302,8 @@ std::string kanjiNumeralReading(std::string_view text, Counter counter)
         i += k->text.size();
         switch (k->unit) {
         case 0:
-            pieces.push_back({kDigitWords[static_cast<size_t>(k->value)], k->value == 0 ? Kind::Zero : Kind::Ones,
-                              k->value});
+            pieces.push_back(
+                {kDigitWords[static_cast<size_t>(k->value)], k->value == 0 ? Kind::Zero : Kind::Ones, k->value});
             break;
         case 10: pieces.push_back({"ジュー", Kind::Ten, 1}); break;
         case 100: pieces.push_back({"ヒャク", Kind::Hundred, 1}); break;

@@ -8,14 +8,15 @@
 
 namespace platform {
 
-enum class Counter { None, Yen, Ban, Bansen, Ji, Fun, Go, Gosha, Choume, Nen, Point };
+enum class Counter { None, Yen, Ban, Bansen, Ji, Fun, Go, Gosha, Choume, Chou, Jou, Sen, Nen, Point };
 
 struct CounterMatch {
     Counter counter = Counter::None;
     std::size_t length = 0; ///< bytes of the counter's text
 };
 
-/// The counter that text begins with ("円", "番線", "番", "時", "分", "号車", "号", "丁目", "年"),
+/// The counter that text begins with ("円", "番線", "番", "時", "分", "号車", "号", "丁目", "年", and
+/// those of place names: "丁" of a block, "条" and "線" of a grid of streets),
 /// the longest one when several fit; None (length 0) when none does.
 CounterMatch counterAt(std::string_view text);
 
@@ -30,7 +31,8 @@ std::string numberReading(std::string_view digits, Counter counter);
 std::optional<uint64_t> kanjiNumeralValue(std::string_view text);
 
 /// The katakana reading of kanji numerals followed by the counter: as numberReading reads the
-/// value where kanjiNumeralValue gives one, else numeral by numeral (八一〇兆 ハチイチゼロチョー);
+/// value where kanjiNumeralValue gives one (but 四条 as the old streets written so are read,
+/// シジョー), else numeral by numeral (八一〇兆 ハチイチゼロチョー);
 /// empty when the text is not made of kanji numerals.
 std::string kanjiNumeralReading(std::string_view text, Counter counter);
 

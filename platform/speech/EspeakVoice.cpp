@@ -30,9 +30,17 @@ struct Synth {
     std::vector<VoiceVariant> variants;
 };
 
-std::vector<VoiceVariant> listVariants(const EspeakLibrary& lib)
+// The variants whose voices stay natural on the Japanese voice: the plain men's and women's
+// voices and the elderly ones.
+constexpr std::pair<const char*, const char*> kOffered[] = {
+    {"f1", "女性 1"}, {"f2", "女性 2"}, {"f3", "女性 3"},          {"f4", "女性 4"},          {"f5", "女性 5"},
+    {"m1", "男性 1"}, {"m2", "男性 2"}, {"m3", "男性 3"},          {"m4", "男性 4"},          {"m5", "男性 5"},
+    {"m6", "男性 6"}, {"m7", "男性 7"}, {"grandma", "年配の女性"}, {"grandpa", "年配の男性"},
+};
+
+std::vector<std::string> listVariants(const EspeakLibrary& lib)
 {
-    std::vector<VoiceVariant> variants;
+    std::vector<std::string> variants;
     espeak_VOICE spec{};
     spec.languages = "variant";
     const espeak_VOICE** list = lib.espeak_ListVoices(&spec);
@@ -41,7 +49,7 @@ std::vector<VoiceVariant> listVariants(const EspeakLibrary& lib)
         if (std::strncmp(id, "!v/", 3) == 0)
             id += 3;
         if (*id)
-            variants.push_back({id, list[i]->name ? list[i]->name : id});
+            variants.emplace_back(id);
     }
     return variants;
 }
@@ -62,7 +70,7 @@ const Synth& synth()
         if (rate != VoiceStream::kSourceRate)
             return made;
         lib->espeak_SetSynthCallback(onSynthesised);
-        made.variants = listVariants(*lib);
+        made.variants = offeredVariants(listVariants(*lib));
         made.lib = lib;
         return made;
     }();
@@ -80,6 +88,15 @@ bool useVoice(const EspeakLibrary& lib, const std::string& name)
 }
 
 } // namespace
+
+std::vector<VoiceVariant> offeredVariants(const std::vector<std::string>& installedIds)
+{
+    std::vector<VoiceVariant> out;
+    for (const auto& [id, name] : kOffered)
+        if (std::find(installedIds.begin(), installedIds.end(), id) != installedIds.end())
+            out.push_back({id, name});
+    return out;
+}
 
 VoiceParams VoiceParams::clamped() const
 {

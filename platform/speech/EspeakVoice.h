@@ -33,8 +33,13 @@ struct VoiceParams {
 
 struct VoiceVariant {
     std::string id;   ///< as VoiceParams::variant takes it
-    std::string name; ///< as the synthesiser names it
+    std::string name; ///< as the voice dialog shows it
 };
+
+/// Of the variants installed (their ids), those that suit Japanese announcements, in the order
+/// and under the Japanese names the voice dialog shows; the synthesiser's character voices,
+/// robots, whispers and test variants are left out.
+std::vector<VoiceVariant> offeredVariants(const std::vector<std::string>& installedIds);
 
 class EspeakVoice {
 public:
@@ -57,8 +62,7 @@ public:
     /// Transcribes the text and synthesises its kana into out, both on the worker, and returns
     /// at once; a synthesis still pending or running is cancelled first. A transcriber that
     /// throws fails that synthesis only.
-    void synthesise(std::string text, Transcriber toKana, const VoiceParams& params,
-                    std::shared_ptr<VoiceStream> out);
+    void synthesise(std::string text, Transcriber toKana, const VoiceParams& params, std::shared_ptr<VoiceStream> out);
     /// Cancels what is pending or running.
     void cancel();
     /// Whether a synthesis is pending or running.
@@ -68,8 +72,8 @@ public:
     /// text does not count.
     bool broken() const;
 
-    /// The voice variants the synthesiser offers, in its order; loads the synthesiser if no
-    /// synthesis has (none when it cannot be loaded).
+    /// The voice variants offered (offeredVariants() of those the synthesiser has); loads the
+    /// synthesiser if no synthesis has (none when it cannot be loaded).
     static std::vector<VoiceVariant> variants();
 
 private:
@@ -87,7 +91,6 @@ private:
     Outcome synthesiseNow(const std::string& kana, const Job& job);
 
     std::string voice_;
-    std::string voiceInForce_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::unique_ptr<Job> pending_;

@@ -36,7 +36,7 @@ JapaneseSpeechEngine::~JapaneseSpeechEngine()
 bool JapaneseSpeechEngine::speakWith(const std::string& text, const VoiceParams& params)
 {
     try {
-        const std::string_view spoken = utf8Prefix(text, kMaxSpokenChars);
+        const std::string_view spoken = spokenPart(text);
         if (spoken.empty()) {
             stop();
             return true;
@@ -98,11 +98,15 @@ bool JapaneseSpeechEngine::showVoiceDialog(QWidget* owner, const std::string& ti
     return true;
 }
 
-void JapaneseSpeechEngine::loadUserReadings(const std::string& path)
+std::string_view JapaneseSpeechEngine::spokenPart(std::string_view text) { return utf8Prefix(text, kMaxSpokenChars); }
+
+std::vector<Reading> JapaneseSpeechEngine::userReadingsOf(const std::string& path)
 {
     const std::optional<std::string> bytes = readOrdinaryFile(path, kMaxReadingFileBytes);
-    reader_->setUserReadings(bytes ? parseUserReadings(*bytes) : std::vector<Reading>{});
+    return bytes ? parseUserReadings(*bytes) : std::vector<Reading>{};
 }
+
+void JapaneseSpeechEngine::loadUserReadings(const std::string& path) { reader_->setUserReadings(userReadingsOf(path)); }
 
 void installJapaneseSpeech(const std::string& settingsFile)
 {

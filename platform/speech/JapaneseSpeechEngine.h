@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -38,8 +40,13 @@ public:
     bool showVoiceDialog(QWidget* owner, const std::string& title) override;
     void loadUserReadings(const std::string& path) override;
 
+    /// The part of a text that is spoken.
+    static std::string_view spokenPart(std::string_view text);
+    /// The readings of a user's reading file; none when it cannot be read.
+    static std::vector<Reading> userReadingsOf(const std::string& path);
+
     /// The kana the voice would be given for the text.
-    std::string reading(const std::string& text) const { return reader_->read(text); }
+    std::string reading(const std::string& text) const { return reader_->read(std::string(spokenPart(text))); }
     const VoiceParams& voiceParams() const { return params_; }
 
 private:

@@ -37,7 +37,7 @@ uint32_t ReadingTable::child(uint32_t node, unsigned char byte) const
     return kNone;
 }
 
-void ReadingTable::add(const std::string& surface, const std::string& kana)
+void ReadingTable::add(const std::string& surface, const std::string& kana, uint8_t origin)
 {
     if (surface.empty())
         return;
@@ -57,16 +57,18 @@ void ReadingTable::add(const std::string& surface, const std::string& kana)
     }
     if (nodes_[node].entry != kNone) {
         entries_[nodes_[node].entry].kana = kana;
+        origins_[nodes_[node].entry] = origin;
         return;
     }
     nodes_[node].entry = static_cast<uint32_t>(entries_.size());
     entries_.push_back({surface, kana});
+    origins_.push_back(origin);
 }
 
 void ReadingTable::merge(const ReadingTable& other)
 {
-    for (const Reading& r : other.entries_)
-        add(r.surface, r.kana);
+    for (std::size_t i = 0; i < other.entries_.size(); ++i)
+        add(other.entries_[i].surface, other.entries_[i].kana, other.origins_[i]);
 }
 
 std::optional<ReadingTable::Match> ReadingTable::longestAt(std::string_view text) const
@@ -78,7 +80,7 @@ std::optional<ReadingTable::Match> ReadingTable::longestAt(std::string_view text
         if (node == kNone)
             break;
         if (nodes_[node].entry != kNone)
-            best = Match{i + 1, &entries_[nodes_[node].entry].kana};
+            best = Match{i + 1, &entries_[nodes_[node].entry].kana, origins_[nodes_[node].entry]};
     }
     return best;
 }
@@ -99,12 +101,8 @@ const ReadingTable& builtInReadings()
             {"停まります", "トマリマス"},
             {"停まる", "トマル"},
             {"峠道", "トーゲミチ"},
-            // Stop names of the sample routes.
-            {"東町", "ヒガシマチ"},
-            {"川端橋", "カワバタバシ"},
-            {"清水橋", "シミズバシ"},
-            {"上郷", "カミゴー"},
-            {"新田", "ニッタ"}, // the dictionary reads it シンデン or ニッタ by the words around it
+            // Words of stop names the dictionary lacks and reads kanji by kanji (ナマキョー).
+            {"生協", "セイキョー"},
         };
         for (const auto& [surface, kana] : kReadings)
             t.add(surface, kana);

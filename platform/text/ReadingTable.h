@@ -17,14 +17,16 @@ struct Reading {
 
 class ReadingTable {
 public:
-    /// Adds a reading; one for the same surface text replaces it.
-    void add(const std::string& surface, const std::string& kana);
+    /// Adds a reading; one for the same surface text replaces it. The origin is the caller's
+    /// mark of where the reading came from, given back with each match.
+    void add(const std::string& surface, const std::string& kana, uint8_t origin = 0);
     /// Adds every reading of other, replacing those of the same surface.
     void merge(const ReadingTable& other);
 
     struct Match {
         std::size_t length = 0; ///< bytes of text matched
         const std::string* kana = nullptr;
+        uint8_t origin = 0;
     };
     /// The entry with the longest surface that text begins with, if any; the time it takes
     /// grows with the length of that surface only.
@@ -46,6 +48,7 @@ private:
 
     std::vector<Node> nodes_{Node{}}; // nodes_[0] is the root, the empty surface
     std::vector<Reading> entries_;
+    std::vector<uint8_t> origins_; // of entries_, index for index
 };
 
 /// The readings fixed for announcements whatever the words around them.

@@ -161,7 +161,7 @@ def run_installed(prefix, entry, tmp):
     stored = os.path.join(home, ".config", "TVN-30", "TVN-30.in4")
     check(os.path.isfile(stored) and os.path.getsize(stored) == 438,
           "the settings are saved in the user's configuration folder (~/.config/TVN-30/TVN-30.in4)")
-    check(sorted(os.listdir(bindir)) == ["TVN-30", "hy3conv", "tvn-import", "tvn-plgcheck"],
+    check(sorted(os.listdir(bindir)) == ["TVN-30", "hy3conv", "tvn-import", "tvn-plgcheck", "tvn-yomi"],
           "... and nothing beside the program")
 
     # The import window as its entry starts it, by the same user, with no feed given.
@@ -191,6 +191,10 @@ def check_tools(prefix):
                   os.path.join(out, "12.hy3"))
         with open(os.path.join(samples, "12.hy3"), "rb") as a, open(os.path.join(out, "12.hy3"), "rb") as b:
             check(res.returncode == 0 and a.read() == b.read(), "the installed converter makes 12.hy3 from its table")
+    res = run(os.path.join(prefix, "bin", "tvn-yomi"), "--readings", os.path.join(samples, "yomi.csv"), "--tape",
+              os.path.join(samples, "120tp.csv"))
+    check(res.returncode == 0 and "\tツギワ、ニッタデス。\n" in res.stdout,
+          "the installed reading tool reads the installed announcements with their reading file")
 
 
 def check_package(cpack, build, tmp):
@@ -202,11 +206,13 @@ def check_package(cpack, build, tmp):
     fields = {k: run("dpkg-deb", "-f", deb, k).stdout.strip() for k in ("Package", "Depends")}
     check(fields["Package"] == "tvn-30", f"the package is tvn-30 ({fields['Package']})")
     depends = [d.split()[0] for d in fields["Depends"].split(", ")]
-    for need in ("libqt6widgets6", "libsdl2-2.0-0", "fonts-ipafont-gothic", "fonts-mplus", "mecab-ipadic-utf8"):
+    for need in ("libqt6widgets6", "libsdl2-2.0-0", "fonts-ipafont-gothic", "fonts-mplus", "mecab-ipadic-utf8",
+                 "kanjidic"):
         check(need in depends, f"... depends on {need}")
     tree = os.path.join(tmp, "deb")
     check(run("dpkg-deb", "-x", deb, tree).returncode == 0, "... and unpacks")
     check(os.access(os.path.join(tree, "usr", "bin", "TVN-30"), os.X_OK), "... with the program in /usr/bin")
+    check(os.access(os.path.join(tree, "usr", "bin", "tvn-yomi"), os.X_OK), "... and the reading tool beside it")
     check(os.path.isfile(os.path.join(tree, "usr", "share", "tvn-30", "samples", "12.hy3")), "... and the samples")
     check_validators(os.path.join(tree, "usr"), "/usr")
 

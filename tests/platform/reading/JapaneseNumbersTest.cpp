@@ -51,6 +51,19 @@ TEST(JapaneseNumbers, ReadsNumbersWithTheirCounters)
         {"6", Counter::Choume, "ロクチョーメ"},
         {"8", Counter::Choume, "ハッチョーメ"},
         {"10", Counter::Choume, "ジュッチョーメ"},
+        // The blocks and the grid of streets of place names: 八丁, 北7条, 東10線.
+        {"8", Counter::Chou, "ハッチョー"},
+        {"3", Counter::Chou, "サンチョー"},
+        {"4", Counter::Jou, "ヨジョー"},
+        {"7", Counter::Jou, "シチジョー"},
+        {"9", Counter::Jou, "クジョー"},
+        {"19", Counter::Jou, "ジュークジョー"},
+        {"20", Counter::Jou, "ニジュージョー"},
+        {"1", Counter::Sen, "イッセン"},
+        {"6", Counter::Sen, "ロクセン"},
+        {"8", Counter::Sen, "ハッセン"},
+        {"10", Counter::Sen, "ジュッセン"},
+        {"23", Counter::Sen, "ニジューサンセン"},
         {"4", Counter::Ban, "ヨンバン"},
         {"9", Counter::Bansen, "キューバンセン"},
         {"7", Counter::Go, "ナナゴー"},
@@ -71,6 +84,10 @@ TEST(JapaneseNumbers, FindsTheLongestCounter)
     EXPECT_EQ(platform::counterAt("番のりば").counter, Counter::Ban);
     EXPECT_EQ(platform::counterAt("号車").counter, Counter::Gosha);
     EXPECT_EQ(platform::counterAt("名").counter, Counter::None);
+    EXPECT_EQ(platform::counterAt("丁目").counter, Counter::Choume);
+    EXPECT_EQ(platform::counterAt("丁").counter, Counter::Chou);
+    EXPECT_EQ(platform::counterAt("条西").counter, Counter::Jou);
+    EXPECT_EQ(platform::counterAt("線北").counter, Counter::Sen);
     EXPECT_EQ(platform::counterAt("").length, 0u);
 }
 
@@ -112,6 +129,10 @@ TEST(JapaneseNumbers, KanjiNumeralsWithoutAValueAreReadNumeralByNumeral)
         {"一万兆", Counter::Yen, "イチマンチョーエン"},
         {"十十", Counter::Choume, "ジュージュッチョーメ"},
         {"二丁目", Counter::None, ""},
+        {"四", Counter::Jou, "シジョー"}, // written in kanji: the old streets' reading
+        {"十四", Counter::Jou, "ジューシジョー"},
+        {"七", Counter::Jou, "シチジョー"},
+        {"九", Counter::Jou, "クジョー"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::kanjiNumeralReading(c.text, c.counter), c.kana) << c.text;

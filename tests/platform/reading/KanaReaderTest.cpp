@@ -35,13 +35,11 @@ TEST(KanaReader, ReadsAnnouncementsAsABusAnnouncerDoes)
                        {"お降りください", "オオリクダサイ"},
                        {"次、停まります", "ツギ、トマリマス"},
                        {"北山駅まで行きます", "キタヤマエキマデイキマス"}, // 行き as a verb keeps its reading
-                                                                           // Stop names of the sample routes.
-                       {"東町四丁目", "ヒガシマチヨンチョーメ"},
+                                                                           // Stop names.
                        {"川端橋", "カワバタバシ"},
-                       {"上郷農協前", "カミゴーノーキョーマエ"},
                        {"本町一丁目", "ホンマチイッチョーメ"},
                        {"湖畔キャンプ場前", "コハンキャンプジョーマエ"}, // a word the dictionary lacks, in katakana
-                       {"次は、新田です。", "ツギワ、ニッタデス。"},     // alone the dictionary makes it シンデン
+                       {"上新田", "カミシンデン"},
                        {"市役所へお越しの方は", "シヤクショエオコシノカタワ"},
                        {"これより峠道に入ります", "コレヨリトーゲミチニハイリマス"},
                        // Numbers, in ASCII and full-width digits, with their counters.
@@ -145,7 +143,7 @@ TEST(ReadingTable, TheLongestSurfaceWins)
     platform::ReadingTable merged = platform::builtInReadings();
     merged.merge(t);
     EXPECT_EQ(merged.size(), platform::builtInReadings().size() + 3);
-    EXPECT_EQ(*merged.longestAt("新田")->kana, "ニッタ");
+    EXPECT_EQ(*merged.longestAt("お降り")->kana, "オオリ");
     EXPECT_EQ(*merged.longestAt("あいう")->kana, "アイウ");
 }
 

@@ -70,8 +70,7 @@ TEST(EspeakVoice, AFailedSynthesisDoesNotSilenceTheNext)
     ASSERT_TRUE(voice);
     auto failing = std::make_shared<VoiceStream>();
     voice->synthesise(
-        "x", [](const std::string&) -> std::string { throw std::runtime_error("no reading"); }, VoiceParams{},
-        failing);
+        "x", [](const std::string&) -> std::string { throw std::runtime_error("no reading"); }, VoiceParams{}, failing);
     EXPECT_EQ(drain(*failing), 0u);
     waitUntilIdle(*voice);
 
@@ -82,5 +81,38 @@ TEST(EspeakVoice, AFailedSynthesisDoesNotSilenceTheNext)
     ASSERT_FALSE(voice->broken()) << "one failed synthesis silences every later one";
     EXPECT_GT(drain(*next), 4410u);
     waitUntilIdle(*voice);
+    EXPECT_FALSE(voice->broken());
+}
+
+TEST(EspeakVoice, OffersTheVariantsThatSuitJapaneseUnderJapaneseNames)
+{
+    const std::vector<platform::VoiceVariant> offered =
+        platform::offeredVariants({"Mr serious", "m1", "fast", "AnxiousAndy", "klatt", "whisper", "f2", "grandma"});
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0].id, "f2");
+    EXPECT_EQ(offered[0].name, "女性 2");
+    EXPECT_EQ(offered[1].id, "m1");
+    EXPECT_EQ(offered[1].name, "男性 1");
+    EXPECT_EQ(offered[2].name, "年配の女性");
+
+    // What the dialog gets from the synthesiser installed here: Japanese names, no test
+    // variant, and every one a voice the synthesiser takes.
+    const std::vector<platform::VoiceVariant> installed = EspeakVoice::variants();
+    EXPECT_FALSE(installed.empty());
+    for (const platform::VoiceVariant& v : installed) {
+        EXPECT_EQ(v.name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_"), std::string::npos)
+            << v.name;
+        EXPECT_EQ(v.id.find("test"), std::string::npos);
+    }
+    const auto voice = EspeakVoice::start("ja");
+    ASSERT_TRUE(voice);
+    for (const platform::VoiceVariant& v : installed) {
+        auto out = std::make_shared<VoiceStream>();
+        VoiceParams p;
+        p.variant = v.id;
+        voice->synthesise("ア", nullptr, p, out);
+        EXPECT_GT(drain(*out), 0u) << v.id;
+        waitUntilIdle(*voice);
+    }
     EXPECT_FALSE(voice->broken());
 }
