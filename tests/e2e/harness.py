@@ -444,8 +444,8 @@ class AccessibilityBus:
         raise AssertionError("the accessibility bus did not start")
 
     def read(self, app_name):
-        """What a screen reader finds in the program's windows: (role, name, description, value)
-        of every object, value None where it has none."""
+        """What a screen reader finds in the program's windows: (role, name, description, value,
+        text) of every object, value and text None where it has none."""
         script = r"""
 import json, sys
 import pyatspi
@@ -457,7 +457,13 @@ def walk(a):
             value = a.queryValue().currentValue
         except Exception:
             pass
-        out.append((a.getRoleName(), a.name, a.description, value))
+        text = None
+        try:
+            t = a.queryText()
+            text = t.getText(0, t.characterCount)
+        except Exception:
+            pass
+        out.append((a.getRoleName(), a.name, a.description, value, text))
         for i in range(a.childCount):
             walk(a.getChildAtIndex(i))
     except Exception:

@@ -3,7 +3,6 @@ X server: a large feed's reading shows its progress and stops at 中止 while th
 a small zipped feed opened through the file chooser lists its routes; the route ticked goes in
 under the number typed into its cell, into the folder typed, byte for byte as the converter
 writes it; the summary says what was written; the folder is handed to the desktop's opener."""
-import json
 import os
 import subprocess
 import sys
@@ -48,31 +47,6 @@ SHOW_FOLDER = (705, 350)
 PROGRESS_FILL = (14, 387)
 IMPORT = (630, 387)
 CANCEL = (727, 387)
-
-READ_TEXTS = r"""
-import json, sys
-import pyatspi
-out = []
-def walk(a):
-    try:
-        text = None
-        try:
-            t = a.queryText()
-            text = t.getText(0, t.characterCount)
-        except Exception:
-            pass
-        out.append((a.getRoleName(), a.name, text))
-        for i in range(a.childCount):
-            walk(a.getChildAtIndex(i))
-    except Exception:
-        pass
-desktop = pyatspi.Registry.getDesktop(0)
-for i in range(desktop.childCount):
-    app = desktop.getChildAtIndex(i)
-    if app is not None and app.name == sys.argv[1]:
-        walk(app)
-print(json.dumps(out))
-"""
 
 
 def write_feed(folder, tables):
@@ -132,9 +106,8 @@ class Window:
         raise AssertionError(f"the chooser {title!r} did not take {path}")
 
     def texts(self):
-        res = subprocess.run(["/usr/bin/python3", "-c", READ_TEXTS, self.app], env=dict(os.environ, **self.bus.env),
-                             capture_output=True, text=True, timeout=30)
-        return [tuple(x) for x in json.loads(res.stdout or "[]")]
+        """(role, name, text) of every object a screen reader finds in the window."""
+        return [(role, name, text) for role, name, _, _, text in self.bus.read(self.app)]
 
     def summary(self):
         return next((t for role, name, t in self.texts() if name == "結果"), None)

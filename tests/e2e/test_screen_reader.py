@@ -9,11 +9,11 @@ from test_board import PANEL
 
 def labels(found):
     """Labels by their description: the name a screen reader reads for each."""
-    return {desc: name for role, name, desc, _ in found if role == "label" and desc}
+    return {desc: name for role, name, desc, _, _ in found if role == "label" and desc}
 
 
 def slider(found, name):
-    return next((value for role, n, _, value in found if role == "scroll bar" and n == name), None)
+    return next((value for role, n, _, value, _ in found if role == "scroll bar" and n == name), None)
 
 
 def main(exe, samples):

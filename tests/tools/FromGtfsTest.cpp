@@ -1,5 +1,6 @@
 // The command line of the feed import: what it lists, what it writes and how it exits.
 #include "tests/support/TempDir.h"
+#include "tests/tools/RunHy3conv.h"
 #include "tests/support/ZipWriter.h"
 #include "tests/tools/MadeFeed.h"
 #include "tools/hy3conv/Hy3Conv.h"
@@ -10,22 +11,11 @@
 #include <sstream>
 
 using testing_support::MadeFeed;
+using testing_support::RunResult;
 using testing_support::TempDir;
+using testing_support::hy3conv;
 
 namespace {
-
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-RunResult hy3conv(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int code = farecsv::runHy3conv(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 // Two routes that import and one that cannot (a stop name without a Shift-JIS form).
 std::string writeFeed(const TempDir& dir)

@@ -1,5 +1,6 @@
 #include "route/FareFile.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/RunHy3conv.h"
 #include "tools/hy3conv/FareCsv.h"
 #include "tools/hy3conv/Hy3Conv.h"
 #include "tools/hy3conv/ToolFiles.h"
@@ -13,22 +14,11 @@ using farecsv::kExitFailed;
 using farecsv::kExitOk;
 using farecsv::kExitUsage;
 using farecsv::readFileBytes;
+using testing_support::RunResult;
 using testing_support::TempDir;
+using testing_support::hy3conv;
 
 namespace {
-
-struct RunResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-RunResult hy3conv(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int code = farecsv::runHy3conv(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> filesIn(const std::string& dir)
 {

@@ -37,6 +37,8 @@ bool isAscii(std::string_view s)
     return any < 0x80;
 }
 
+} // namespace
+
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -45,8 +47,6 @@ std::string_view trimmed(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
-
-} // namespace
 
 CsvTable::CsvTable(std::string file, std::vector<std::string> wanted, size_t required,
                    std::function<void(const CsvRow&)> onRow)

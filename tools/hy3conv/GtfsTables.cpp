@@ -10,15 +10,6 @@
 namespace gtfs {
 namespace {
 
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool sameLanguage(std::string_view a, std::string_view b)
 {
     a = trimmed(a);

@@ -1,25 +1,12 @@
 // What the voice is given to say for announcement sentences, numbers and symbols, with the
 // dictionary of the system and the user's reading file.
 #include "platform/reading/KanaReader.h"
+#include "tests/platform/reading/ReadingCases.h"
 
 #include <gtest/gtest.h>
 
 using platform::KanaReader;
-
-namespace {
-
-struct Case {
-    const char* text;
-    const char* kana;
-};
-
-void expectReadings(const KanaReader& reader, std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases)
-        EXPECT_EQ(reader.read(c.text), c.kana) << c.text;
-}
-
-} // namespace
+using testing_support::expectReadings;
 
 TEST(KanaReader, ReadsAnnouncementsAsABusAnnouncerDoes)
 {

@@ -2,24 +2,15 @@
 // take (made up for these tables, none taken from any feed), class by class, through the
 // reader with the system's dictionaries.
 #include "platform/reading/KanaReader.h"
+#include "tests/platform/reading/ReadingCases.h"
 
 #include <gtest/gtest.h>
 
 using platform::KanaReader;
 using platform::ReadingSource;
+using testing_support::expectReadings;
 
 namespace {
-
-struct Case {
-    const char* text;
-    const char* kana;
-};
-
-void expectReadings(const KanaReader& reader, std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases)
-        EXPECT_EQ(reader.read(c.text), c.kana) << c.text;
-}
 
 class PlaceNames : public ::testing::Test {
 protected:
