@@ -160,7 +160,7 @@ std::optional<Template> parseTemplate(std::string_view text, const std::vector<F
         const std::string_view name = inside.substr(0, colon);
         const plugin::FieldName* f = plugin::fieldNamed(name);
         if (f == nullptr || std::find(allowed.begin(), allowed.end(), f->field) == allowed.end()) {
-            error = "{" + std::string(name) + "} is not a field this item can print";
+            error = std::string("{").append(name).append("} is not a field this item can print");
             return std::nullopt;
         }
         int digits = 0;
@@ -168,7 +168,7 @@ std::optional<Template> parseTemplate(std::string_view text, const std::vector<F
             const std::string_view d = inside.substr(colon + 1);
             const auto [end, ec] = std::from_chars(d.data(), d.data() + d.size(), digits);
             if (!f->numeric || ec != std::errc() || end != d.data() + d.size() || d.empty() || digits < 1 || digits > 10) {
-                error = "{" + std::string(inside) + "}: a digit count is 1 to 10 and belongs to a number";
+                error = std::string("{").append(inside).append("}: a digit count is 1 to 10 and belongs to a number");
                 return std::nullopt;
             }
         }

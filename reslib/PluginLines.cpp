@@ -104,7 +104,7 @@ void checkFirstLine(std::string_view line)
     if (first.substr(0, kPluginFormat.size()) != kPluginFormat || rest.empty() || (rest[0] != ' ' && rest[0] != '\t'))
         fail(1, "the first line must read " + std::string(kPluginFormat) + " " + std::to_string(kPluginVersion));
     if (trim(rest) != std::to_string(kPluginVersion))
-        fail(1, "version " + std::string(trim(rest)) + " of the format is not known");
+        fail(1, std::string("version ").append(trim(rest)).append(" of the format is not known"));
 }
 
 // Takes one line after the other; a key is checked against its section as soon as it is read, so
@@ -168,13 +168,13 @@ private:
     {
         const auto known = std::find(s.keys.begin(), s.keys.end(), key);
         if (known == s.keys.end())
-            fail(n, "'" + std::string(key) + "' is not a key of " + (s.name == "item" ? "an item" : "[" + s.name + "]"));
+            fail(n, std::string("'").append(key).append("' is not a key of ").append(s.name == "item" ? "an item" : "[" + s.name + "]"));
         const uint32_t bit = uint32_t{1} << static_cast<size_t>(known - s.keys.begin());
         if (s.name == "companies") {
             if (s.entries.size() == kMaxCompanies)
                 fail(n, "more than " + std::to_string(kMaxCompanies) + " company names");
         } else if ((s.given & bit) != 0) {
-            fail(n, "'" + std::string(key) + "' is given twice in [" + s.name + "]");
+            fail(n, std::string("'").append(key).append("' is given twice in [").append(s.name).append("]"));
         }
         s.given |= bit;
         s.entries.push_back(Entry{std::string(key), std::string(value), n, false});
