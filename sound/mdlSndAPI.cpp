@@ -52,4 +52,6 @@ void CloseAllSounds()
         mixer.close(aliasOf(suffix));
 }
 
+bool Sounding(const std::string& channel) { return platform::soundMixer().isPlaying(aliasOf(channel)); }
+
 } // namespace mdlSndAPI

@@ -7,10 +7,18 @@
 #include "widgets/ChimeiScroll.h"
 #include "widgets/PropertyBag.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+/// A dot of the strip: its top-left pixel and colour.
+struct ChimeiScaledDot {
+    int x, y;
+    QRgb colour;
+};
 
 class ChimeiCtl_C2 : public QWidget {
     Q_OBJECT
@@ -90,6 +98,10 @@ public:
     /// Whether the scroll timer is armed.
     bool ScrollTimerActive() const { return timer_.isActive(); }
 
+    /// Draws the display `scale` times as large in device pixels from (0, 0), its dots round
+    /// at the larger pitch (ChimeiCtl_C2_Zoom.cpp).
+    void paintScaled(QPainter& painter, double scale) const;
+
     platform::PictureBox* Picture1() const { return picture1_; }
     platform::PictureBox* Picture2() const { return picture2_; }
     platform::PictureBox* Picture3() const { return picture3_; }
@@ -121,6 +133,15 @@ private:
     int16_t TsugiwaFontMode_ = 0;
     bool TsugiwaBold_ = false;
     bool StopScroll_ = true;
+
+    // The strip drawn larger, for the revision, size and scale it was drawn at.
+    struct ScaledStrip {
+        QImage image;               // null when too wide: then the dots are drawn each time
+        std::vector<ChimeiScaledDot> dots;
+        uint64_t revision = 0;
+        double scale = 0;
+    };
+    mutable ScaledStrip scaled_;
 
     QTimer timer_;
     ChimeiScrollRun run_;
