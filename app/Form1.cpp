@@ -40,7 +40,12 @@ Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindo
     buildCommands();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The layer watches the controls, which go with the window.
+    delete canvas_;
+    canvas_ = nullptr;
+}
 
 void Form1::buildBoard()
 {
