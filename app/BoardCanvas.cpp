@@ -19,6 +19,29 @@ size_t mix(size_t seed, size_t v) { return seed ^ (v + 0x9E3779B97F4A7C15ull + (
 
 bool shownOnBoard(const QWidget* w) { return !w->isHidden(); }
 
+// The stop-name display at the larger size.
+class NameLayer : public QWidget {
+public:
+    NameLayer(QWidget* parent, const ChimeiCtl_C2& name, const BoardCanvas& canvas)
+        : QWidget(parent), name_(name), canvas_(canvas)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents); // the canvas passes the mouse on
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
+        name_.paintScaled(p, canvas_.deviceScale());
+    }
+
+private:
+    const ChimeiCtl_C2& name_;
+    const BoardCanvas& canvas_;
+};
+
 } // namespace
 
 BoardCanvas::BoardCanvas(Form1& board) : QWidget(&board), board_(board)
@@ -27,6 +50,7 @@ BoardCanvas::BoardCanvas(Form1& board) : QWidget(&board), board_(board)
     // Not opaque: the controls underneath are painted too, which is how the layer learns that
     // one of them changed.
     drag_ = new platform::WindowDrag(&board, this);
+    name_ = new NameLayer(this, *board.ChimeiCtl, *this);
     watch(&board);
     for (QWidget* w : board.findChildren<QWidget*>())
         if (w != this)
@@ -38,7 +62,36 @@ void BoardCanvas::watch(QWidget* w) { w->installEventFilter(this); }
 void BoardCanvas::setPlacement(const BoardPlacement& placement)
 {
     placement_ = placement;
+    placeName();
     update();
+}
+
+void BoardCanvas::placeName()
+{
+    const ChimeiCtl_C2* c = board_.ChimeiCtl;
+    name_->setGeometry(onCanvas(c->geometry()));
+    name_->setVisible(shownOnBoard(c));
+    nameLeft_ = c->Picture1()->x();
+    name_->update();
+}
+
+void BoardCanvas::nameChanged()
+{
+    const ChimeiCtl_C2* c = board_.ChimeiCtl;
+    const int left = c->Picture1()->x();
+    const size_t drawing = mix(mix(std::as_const(*c->Picture1()).surface().revision(), c->Picture2()->backColor()),
+                               static_cast<size_t>(c->Picture1()->width()));
+    if (name_->isVisible() != shownOnBoard(c) || name_->geometry() != onCanvas(c->geometry())) {
+        placeName();
+    } else if (drawing != nameDrawing_) {
+        name_->update();
+    } else if (left != nameLeft_) {
+        // Only the strip moved: what is drawn moves with it, and the columns coming into view
+        // are painted.
+        name_->scroll(static_cast<int>(std::lround((left - nameLeft_) * placement_.factor)), 0);
+    }
+    nameDrawing_ = drawing;
+    nameLeft_ = left;
 }
 
 double BoardCanvas::deviceScale() const { return placement_.factor * devicePixelRatioF(); }
@@ -93,8 +146,17 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* e)
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Resize:
-        if (element && element != this && signatureOf(element) != shown_[element])
+        if (!element || element == this || element == name_)
+            break;
+        if (element == board_.ChimeiCtl) {
+            nameChanged();
+            break;
+        }
+        // Asked for once: the controls underneath are painted again with the layer.
+        if (const size_t sig = signatureOf(element); sig != shown_[element]) {
+            shown_[element] = sig;
             update(element == &board_ ? rect() : onCanvas(element->geometry()));
+        }
         break;
     default:
         break;
@@ -127,7 +189,7 @@ const QImage& BoardCanvas::cachedImage(const QWidget* w, double scale)
     return c.image;
 }
 
-void BoardCanvas::paintBoard(QPainter& p, double scale, const QRegion& dirty)
+void BoardCanvas::paintBoard(QPainter& p, double scale, const QRegion& dirty, bool withName)
 {
     // In device pixels from the board's top-left corner, so that every element is blitted
     // pixel for pixel.
@@ -165,7 +227,7 @@ void BoardCanvas::paintBoard(QPainter& p, double scale, const QRegion& dirty)
         p.restore();
         shown_[d] = signatureOf(d);
     }
-    if (ChimeiCtl_C2* c = board_.ChimeiCtl; c && wanted(c)) {
+    if (ChimeiCtl_C2* c = board_.ChimeiCtl; withName && c && wanted(c)) {
         deviceSpace(c->pos());
         c->paintScaled(p, scale);
         p.restore();
@@ -183,7 +245,7 @@ void BoardCanvas::paintEvent(QPaintEvent* e)
         p.fillRect(r, Qt::black);
     p.setClipRegion(e->region().intersected(board));
     p.translate(board.topLeft());
-    paintBoard(p, deviceScale(), e->region().translated(-board.topLeft()));
+    paintBoard(p, deviceScale(), e->region().translated(-board.topLeft()), false);
 }
 
 QImage BoardCanvas::render(double scale)
@@ -195,7 +257,7 @@ QImage BoardCanvas::render(double scale)
     placement_ = BoardPlacement{static_cast<int>(std::lround(scale)), 0, 0};
     {
         QPainter p(&img);
-        paintBoard(p, scale, QRegion(0, 0, img.width(), img.height()));
+        paintBoard(p, scale, QRegion(0, 0, img.width(), img.height()), true);
     }
     placement_ = kept;
     return img;
@@ -215,7 +277,9 @@ QWidget* BoardCanvas::inputTarget(const QPoint& at) const
 void BoardCanvas::mousePressEvent(QMouseEvent* e)
 {
     const QPoint at = toBoard(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && !inputTarget(at) && QRect(0, 0, Form1::kWidth, Form1::kHeight).contains(at))
+    // A board on the full screen stays where it is.
+    if (e->button() == Qt::LeftButton && !board_.FullScreen() && !inputTarget(at) &&
+        QRect(0, 0, Form1::kWidth, Form1::kHeight).contains(at))
         drag_->begin(e->globalPosition().toPoint());
     e->accept();
 }

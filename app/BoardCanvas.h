@@ -45,7 +45,9 @@ private:
         double scale = 0;
     };
     void watch(QWidget* w);
-    void paintBoard(QPainter& p, double scale, const QRegion& dirty);
+    void paintBoard(QPainter& p, double scale, const QRegion& dirty, bool withName);
+    void placeName();
+    void nameChanged();
     size_t signatureOf(const QWidget* w) const;
     const QImage& cachedImage(const QWidget* w, double scale);
     QWidget* inputTarget(const QPoint& boardPoint) const;
@@ -54,5 +56,10 @@ private:
     BoardPlacement placement_;
     platform::WindowDrag* drag_ = nullptr;
     std::unordered_map<const QWidget*, Cached> cache_;
-    std::unordered_map<const QWidget*, size_t> shown_; // the signature last drawn
+    std::unordered_map<const QWidget*, size_t> shown_; // the signature last drawn or asked for
+    // The stop-name display has a layer of its own above this one, opaque, so that its scroll
+    // moves pixels already drawn and paints nothing underneath.
+    QWidget* name_ = nullptr;
+    size_t nameDrawing_ = 0; // the name's signature apart from the strip's place
+    int nameLeft_ = 0;       // the strip's place last drawn
 };

@@ -5,6 +5,7 @@
 #include "platform/VbColor.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -79,19 +80,25 @@ void ChimeiCtl_C2::paintScaled(QPainter& painter, double scale) const
     auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
     const QRect shown(at(frame.x()), at(frame.y()), at(frame.right() + 1) - at(frame.x()),
                       at(frame.bottom() + 1) - at(frame.y()));
-    painter.save();
-    painter.setClipRect(shown, Qt::IntersectClip);
-    painter.fillRect(shown, platform::fromVbColor(picture2_->backColor()));
     const QPoint stripAt = picture2_->pos() + picture1_->pos();
-    if (!scaled_.image.isNull()) {
-        painter.drawImage(QPoint(at(stripAt.x()), at(stripAt.y())), scaled_.image);
-    } else {
-        painter.translate(at(stripAt.x()), at(stripAt.y()));
-        std::vector<Dot> seen;
-        for (const Dot& d : scaled_.dots)
-            if (d.x + 2 + stripAt.x() >= frame.left() && d.x + stripAt.x() <= frame.right())
-                seen.push_back(d);
-        paintDots(painter, seen, scale);
+    // In bands of a few rows: a fill or copy of more rows at once is spread over threads, whose
+    // wake-ups cost more than the copy at the scroll's rate.
+    constexpr int kBandRows = 64;
+    for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
+        painter.save();
+        painter.setClipRect(QRect(shown.left(), top, shown.width(), std::min(kBandRows, shown.bottom() + 1 - top)),
+                            Qt::IntersectClip);
+        painter.fillRect(shown, platform::fromVbColor(picture2_->backColor()));
+        if (!scaled_.image.isNull()) {
+            painter.drawImage(QPoint(at(stripAt.x()), at(stripAt.y())), scaled_.image);
+        } else {
+            painter.translate(at(stripAt.x()), at(stripAt.y()));
+            std::vector<Dot> seen;
+            for (const Dot& d : scaled_.dots)
+                if (d.x + 2 + stripAt.x() >= frame.left() && d.x + stripAt.x() <= frame.right())
+                    seen.push_back(d);
+            paintDots(painter, seen, scale);
+        }
+        painter.restore();
     }
-    painter.restore();
 }
