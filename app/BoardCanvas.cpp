@@ -51,6 +51,15 @@ BoardCanvas::BoardCanvas(Form1& board) : QWidget(&board), board_(board)
     // one of them changed.
     drag_ = new platform::WindowDrag(&board, this);
     name_ = new NameLayer(this, *board.ChimeiCtl, *this);
+    // Controls that the layers above cover whole are never painted, so they say when they
+    // change: the digits at each setting, the stop-name display when it is drawn.
+    connect(board.ChimeiCtl, &ChimeiCtl_C2::Drawn, this, [this] { nameChanged(); });
+    connect(board.ChimeiCtl, &ChimeiCtl_C2::PropertyChanged, name_, [this] { name_->update(); });
+    for (Q_Degit* d : board.findChildren<Q_Degit*>(Qt::FindDirectChildrenOnly))
+        connect(d, &Q_Degit::PropertyChanged, this, [this, d] {
+            if (isVisible())
+                update(onCanvas(d->geometry()));
+        });
     watch(&board);
     for (QWidget* w : board.findChildren<QWidget*>())
         if (w != this)
@@ -141,11 +150,22 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* e)
     if (w && w != board_.ChimeiCtl && board_.ChimeiCtl->isAncestorOf(w))
         element = board_.ChimeiCtl;
     switch (e->type()) {
+    case QEvent::LayoutRequest:
+        // A label's caption changed: the board is told so.
+        if (watched == &board_)
+            for (QLabel* l : board_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (const size_t sig = signatureOf(l); sig != shown_[l]) {
+                    shown_[l] = sig;
+                    update(onCanvas(l->geometry()));
+                }
+        break;
     case QEvent::Paint:
     case QEvent::Move:
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Resize:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
         if (!element || element == this || element == name_)
             break;
         if (element == board_.ChimeiCtl) {

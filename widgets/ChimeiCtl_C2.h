@@ -109,6 +109,8 @@ public:
 signals:
     /// A property was set: the saved properties of this instance have changed.
     void PropertyChanged();
+    /// SetChimei has drawn the display anew, for whoever shows it elsewhere.
+    void Drawn();
 
 private:
     void record() { emit PropertyChanged(); }

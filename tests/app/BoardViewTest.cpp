@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QPaintEvent>
 #include <QMenu>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -181,4 +183,49 @@ TEST_F(BoardView, ThePictureGoesToTheClipboardAtTheBoardsSizeAndTheChoicesToThei
     EXPECT_EQ(kept.zoom, 3);
     EXPECT_EQ(kept.autoRunIntervalSeconds, 30);
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/TVN-30.in4"));
+}
+
+namespace {
+
+// Counts the paint events of a widget that reach a rectangle of it.
+class PaintSpy : public QObject {
+public:
+    PaintSpy(QWidget* w, const QRect& r) : rect_(r) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && static_cast<QPaintEvent*>(e)->region().intersects(rect_))
+            ++count;
+        return false;
+    }
+
+private:
+    QRect rect_;
+};
+
+} // namespace
+
+TEST_F(BoardView, WhatChangesUnderTheLargerDrawingIsDrawnAgain)
+{
+    // At 3 times the stop name's layer covers these controls' own places whole: they are never
+    // painted themselves, and still their changes must show.
+    board().setZoom(3);
+    QApplication::processEvents();
+    BoardCanvas* canvas = board().Canvas();
+    QLabel* label = board().lblSeiriNum[8];
+    Q_Degit* digit = board().Degit[8];
+    QWidget* name = canvas->findChildren<QWidget*>().value(0);
+    ASSERT_NE(name, nullptr);
+    PaintSpy labelSpy(canvas, canvas->onCanvas(label->geometry()));
+    PaintSpy digitSpy(canvas, canvas->onCanvas(digit->geometry()));
+    PaintSpy nameSpy(name, name->rect());
+    label->setText(QStringLiteral("な し"));
+    digit->setValue(DegitValue(250.0));
+    board().ChimeiCtl->SetChimei("県庁前");
+    QApplication::processEvents();
+    EXPECT_GT(labelSpy.count, 0);
+    EXPECT_GT(digitSpy.count, 0);
+    EXPECT_GT(nameSpy.count, 0);
 }

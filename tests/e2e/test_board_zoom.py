@@ -2,7 +2,8 @@
 digits' segments and the stop name's dots sampled at the doubled pitch (a lit segment covers
 the shape it covers at its own size, the dots are round and apart), F11 puts it on the whole
 screen at the largest factor that fits, Escape brings it back, Ctrl+1 to its own size, and the
-choice is kept for the next run in a file of its own beside the settings file."""
+choice is kept for the next run in a file of its own beside the settings file. On a screen of
+two device pixels per pixel the board gets the same drawing."""
 import os
 import sys
 import time
@@ -132,6 +133,33 @@ def main(exe, samples):
         chord(s, "Control_L", "1")
         w = wait_size(s, BOARD, (614, 263))
         check((w[4], w[5]) == (614, 263), "Ctrl+1 brings it back to its own size")
+
+        # A screen of two device pixels per pixel: the same drawing, at its own size.
+        s.app.kill()
+        s.app.wait()
+        time.sleep(0.3)
+        s.start(env_extra={"QT_SCALE_FACTOR": "2"})
+        w = wait_size(s, BOARD, (1228, 526), 20.0)
+        check((w[4], w[5]) == (1228, 526), "at a device pixel ratio of 2 the board takes twice the pixels")
+        panel = s.wait_window(PANEL)
+        time.sleep(0.3)
+        set_route_12(s, lambda x, y: (panel[2] + 2 * x, panel[3] + 2 * y))
+        end = time.time() + 8.0
+        while time.time() < end and read_digit_at(s, 1, 2) != "170":
+            time.sleep(0.1)
+        check(read_digit_at(s, 1, 2) == "170", "... digit 1 reads 170 sampled at the doubled pitch")
+        two = digit_mask(s, 1, 2)
+        differ = sum(one[y][x] != (two[2 * y][2 * x] + two[2 * y][2 * x + 1] + two[2 * y + 1][2 * x]
+                                   + two[2 * y + 1][2 * x + 1] >= 2) for y in range(20) for x in range(52))
+        check(differ * 10 <= lit, f"... its lit segments cover their shape at the board's size ({differ} differ)")
+        area = grab(s, 113 * 2, 35 * 2, 432 * 2, 56 * 2)
+        ink = [(x, y) for y, row in enumerate(area) for x, p in enumerate(row) if p != NAME_BACK]
+        import subprocess; subprocess.run(["import", "-display", s.name, "-window", "root", "/tmp/w25/dpr.png"])
+        check(len(ink) > 100, f"... the stop name is drawn ({len(ink)} pixels of ink)")
+        y0 = min(y for _, y in ink)
+        x0 = min(x for x, y in ink if y < y0 + 4)
+        check( not [1 for x, y in ink if (x - x0) % 6 >= 4 or (y - y0) % 6 >= 4],
+              "... and the stop name's dots lie on the doubled pitch")
     finally:
         s.close()
 
