@@ -89,13 +89,13 @@ void BoardAutoRun::watchPanelButtons()
 void BoardAutoRun::showRunning(bool on)
 {
     frmCtl& ctl = app_.ctl();
-    const bool shown = ctl.windowTitle() != title_ && !title_.isEmpty();
-    if (on && !shown) {
+    if (on && !marked_) {
         title_ = ctl.windowTitle();
         ctl.setWindowTitle(title_ + QStringLiteral(" ― 自動運行中"));
-    } else if (!on && shown) {
+    } else if (!on && marked_) {
         ctl.setWindowTitle(title_);
     }
+    marked_ = on;
     emit runningChanged(on);
 }
 

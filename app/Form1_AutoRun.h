@@ -41,4 +41,5 @@ private:
     QTimer timer_;
     bool watching_ = false;
     QString title_; // the control panel's own title
+    bool marked_ = false;
 };

@@ -5,6 +5,7 @@
 #include "app/BoardCanvas.h"
 #include "app/Form1.h"
 #include "platform/ExePath.h"
+#include "reslib/Dialogs.h"
 #include "platform/Screen.h"
 #include "platform/VbColor.h"
 #include "route/frmCtl.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -228,4 +230,37 @@ TEST_F(BoardView, WhatChangesUnderTheLargerDrawingIsDrawnAgain)
     EXPECT_GT(labelSpy.count, 0);
     EXPECT_GT(digitSpy.count, 0);
     EXPECT_GT(nameSpy.count, 0);
+}
+
+TEST_F(BoardView, TheMouseOnTheLargerBoardReachesWhatItIsOver)
+{
+    int formatDialogs = 0;
+    platform::Override<reslib::FormatDialogFn> format{reslib::dialogs().format,
+                                                     [&](QWidget*, int16_t, int16_t&, int16_t&, int16_t&) {
+                                                         ++formatDialogs;
+                                                         return 0;
+                                                     }};
+    board().setZoom(2);
+    BoardCanvas* canvas = board().Canvas();
+    auto send = [&](QEvent::Type type, const QPoint& boardAt, Qt::MouseButtons held) {
+        const QPoint at = boardAt * 2;
+        QMouseEvent e(type, at, canvas->mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(canvas, &e);
+    };
+    // A double-click on fare digit 12 is the digit's own: its format dialog.
+    send(QEvent::MouseButtonDblClick, board().Degit[12]->geometry().center(), Qt::LeftButton);
+    EXPECT_EQ(formatDialogs, 1);
+    // A press on the face drags the board.
+    board().move(100, 100);
+    send(QEvent::MouseButtonPress, QPoint(5, 100), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(10, 105), Qt::LeftButton);
+    EXPECT_EQ(QWidget::mouseGrabber(), &board());
+    send(QEvent::MouseButtonRelease, QPoint(10, 105), Qt::NoButton);
+    // On the full screen the board stays put.
+    board().setFullScreen(true);
+    const QPoint at = board().pos();
+    send(QEvent::MouseButtonPress, QPoint(5, 100), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(40, 140), Qt::LeftButton);
+    EXPECT_EQ(board().pos(), at);
+    send(QEvent::MouseButtonRelease, QPoint(40, 140), Qt::NoButton);
 }
