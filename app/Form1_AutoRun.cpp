@@ -10,6 +10,7 @@
 #include "sound/mdlQ_Tape.h"
 #include "sound/mdlSndAPI.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 BoardAutoRun::BoardAutoRun(AppWindows& app) : app_(app), run_(*this)
@@ -24,9 +25,10 @@ int16_t BoardAutoRun::rowCount() const { return app_.data().RowCount; }
 bool BoardAutoRun::canStep() const
 {
     // As a click could: the forward button enabled (a route set, not erased) and no dialog
-    // holding the panel.
+    // holding the windows, a message box or the closing question among them.
     const frmCtl& ctl = app_.ctl();
-    return ctl.isEnabled() && ctl.Command2[1]->isEnabled() && app_.form1().isEnabled();
+    return ctl.isEnabled() && ctl.Command2[1]->isEnabled() && app_.form1().isEnabled() &&
+           !QApplication::activeModalWidget();
 }
 
 bool BoardAutoRun::sounding() const
