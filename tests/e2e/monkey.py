@@ -431,7 +431,11 @@ class Monkey:
                 break
             w = extra[-1]
             self.focus(w[0])
-            self.key("Return" if w[1] in MESSAGE_BOXES else "Escape")
+            if w[1] == "オプション":
+                # Escape does not close the options: only their OK does, at (533, 343), 92 x 25.
+                self.s.click(w[2] + 533 + 46, w[3] + 343 + 12)
+            else:
+                self.key("Return" if w[1] in MESSAGE_BOXES else "Escape")
             time.sleep(0.3)
             self.check_alive()
         else:
