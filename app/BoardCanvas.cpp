@@ -1,7 +1,9 @@
 #include "app/BoardCanvas.h"
 
 #include "app/Form1.h"
+#include "assets/Assets.h"
 #include "platform/WindowDrag.h"
+#include "tools/panelart/PanelArt.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
 
@@ -184,6 +186,18 @@ bool BoardCanvas::eventFilter(QObject* watched, QEvent* e)
     return false;
 }
 
+bool BoardCanvas::isBuiltInFace(const QImage& picture)
+{
+    // Compared once per picture: the built-in one is read anew from the resources each time.
+    if (picture.cacheKey() != faceKey_) {
+        faceKey_ = picture.cacheKey();
+        builtInFace_ = !picture.isNull() && picture.size() == builtInPanel().size() &&
+                       picture.convertToFormat(QImage::Format_RGB32) ==
+                           builtInPanel().convertToFormat(QImage::Format_RGB32);
+    }
+    return builtInFace_;
+}
+
 const QImage& BoardCanvas::cachedImage(const QWidget* w, double scale)
 {
     Cached& c = cache_[w];
@@ -195,10 +209,16 @@ const QImage& BoardCanvas::cachedImage(const QWidget* w, double scale)
     QPainter p(&c.image);
     if (w == &board_) {
         p.fillRect(c.image.rect(), board_.palette().color(QPalette::Window));
-        if (!board_.Picture().isNull()) {
-            // A picture of the face has no shapes to draw from: it is enlarged smoothly.
+        const QImage& pic = board_.Picture();
+        const int whole = static_cast<int>(std::lround(scale));
+        QImage drawn;
+        if (whole == scale && isBuiltInFace(pic))
+            drawn = panelart::drawPanelArt(whole);
+        if (!drawn.isNull()) {
+            p.drawImage(QPoint(0, 0), drawn);
+        } else if (!pic.isNull()) {
+            // A picture of the user's has no shapes to draw from: it is enlarged smoothly.
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            const QImage& pic = board_.Picture();
             p.drawImage(QRectF(0, 0, pic.width() * scale, pic.height() * scale), pic);
         }
     } else if (const auto* d = qobject_cast<const Q_Degit*>(w)) {

@@ -51,6 +51,7 @@ private:
     size_t signatureOf(const QWidget* w) const;
     const QImage& cachedImage(const QWidget* w, double scale);
     QWidget* inputTarget(const QPoint& boardPoint) const;
+    bool isBuiltInFace(const QImage& picture);
 
     Form1& board_;
     BoardPlacement placement_;
@@ -62,4 +63,6 @@ private:
     QWidget* name_ = nullptr;
     size_t nameDrawing_ = 0; // the name's signature apart from the strip's place
     int nameLeft_ = 0;       // the strip's place last drawn
+    qint64 faceKey_ = 0;     // the face picture last compared with the built-in one
+    bool builtInFace_ = false;
 };

@@ -12,6 +12,7 @@
 #include "settings/ViewChoices.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
+#include "tools/panelart/PanelArt.h"
 #include "widgets/ChimeiCtl_C2.h"
 #include "widgets/Q_Degit.h"
 
@@ -263,4 +264,21 @@ TEST_F(BoardView, TheMouseOnTheLargerBoardReachesWhatItIsOver)
     send(QEvent::MouseMove, QPoint(40, 140), Qt::LeftButton);
     EXPECT_EQ(board().pos(), at);
     send(QEvent::MouseButtonRelease, QPoint(40, 140), Qt::NoButton);
+}
+
+TEST_F(BoardView, TheBuiltInFaceIsDrawnAgainAtTheLargerSizeAndAPictureEnlarged)
+{
+    board().setZoom(2);
+    const QImage drawn = panelart::drawPanelArt(2);
+    ASSERT_FALSE(drawn.isNull());
+    // "次は" and the note under the stop name, as the face's own drawing makes them at twice
+    // the size: not a picture enlarged.
+    const QRect words(16, 60, 200, 130);
+    EXPECT_EQ(board().BoardPicture().copy(words), drawn.convertToFormat(QImage::Format_RGB32).copy(words));
+
+    // A picture of the user's is enlarged: each pixel a 2 x 2 block, smoothed at the edges.
+    QImage own(614, 263, QImage::Format_RGB32);
+    own.fill(qRgb(10, 200, 30));
+    board().setPicture(own);
+    EXPECT_EQ(board().BoardPicture().pixel(20, 20), qRgb(10, 200, 30));
 }
