@@ -105,6 +105,7 @@ protected:
 private:
     void buildBoard();
     void buildCommands();
+    void buildMenu();
     void runCommand(BoardCommand command);
     void applyView();
     void keepView() const;

@@ -11,9 +11,7 @@
 
 void Form1::buildCommands()
 {
-    if (!boardMenu_) {
-        boardMenu_ = new QMenu(this);
-        boardMenu_->setObjectName(QStringLiteral("BoardMenu"));
+    if (actions_.empty()) {
         auto* zooms = new QActionGroup(this);
         for (const BoardKey& k : kBoardKeys) {
             auto* a = new QAction(QString::fromUtf8(k.caption.data(), static_cast<qsizetype>(k.caption.size())), this);
@@ -47,34 +45,6 @@ void Form1::buildCommands()
         leaveFullScreen_->setEnabled(false);
         connect(leaveFullScreen_, &QAction::triggered, this, [this] { setFullScreen(false); });
         addAction(leaveFullScreen_);
-
-        QMenu* m = boardMenu_;
-        for (BoardCommand c : {BoardCommand::Zoom1, BoardCommand::Zoom2, BoardCommand::Zoom3, BoardCommand::Zoom4,
-                               BoardCommand::FullScreen})
-            m->addAction(actions_[c]);
-        m->addSeparator();
-        m->addAction(actions_[BoardCommand::AutoRun]);
-        QMenu* intervals = m->addMenu(QStringLiteral("自動運行の間隔"));
-        auto* group = new QActionGroup(this);
-        for (int seconds : kAutoRunIntervals) {
-            QAction* a = intervals->addAction(QStringLiteral("%1秒").arg(seconds));
-            a->setCheckable(true);
-            a->setData(seconds);
-            a->setActionGroup(group);
-            connect(a, &QAction::triggered, this, [this, seconds] {
-                setAutoRunInterval(seconds);
-                keepView();
-            });
-        }
-        m->addSeparator();
-        for (BoardCommand c : {BoardCommand::StepForward, BoardCommand::StepBack, BoardCommand::Erase,
-                               BoardCommand::TapeNext, BoardCommand::TapeBack, BoardCommand::TapeStop})
-            m->addAction(actions_[c]);
-        m->addSeparator();
-        QAction* copy = m->addAction(QStringLiteral("表示の画像をコピー"));
-        connect(copy, &QAction::triggered, this, [this] { CopyBoardPicture(); });
-        QAction* save = m->addAction(QStringLiteral("表示の画像を保存(PNG)..."));
-        connect(save, &QAction::triggered, this, [this] { saveBoardPictureAs(); });
         syncCommandChecks();
         return;
     }
@@ -87,6 +57,42 @@ void Form1::buildCommands()
         panel.addAction(leaveFullScreen_);
 }
 
+void Form1::buildMenu()
+{
+    // Made at its first use: a menu costs the start-up memory that the keys do not.
+    if (boardMenu_)
+        return;
+    boardMenu_ = new QMenu(this);
+    boardMenu_->setObjectName(QStringLiteral("BoardMenu"));
+    QMenu* m = boardMenu_;
+    for (BoardCommand c : {BoardCommand::Zoom1, BoardCommand::Zoom2, BoardCommand::Zoom3, BoardCommand::Zoom4,
+                           BoardCommand::FullScreen})
+        m->addAction(actions_[c]);
+    m->addSeparator();
+    m->addAction(actions_[BoardCommand::AutoRun]);
+    QMenu* intervals = m->addMenu(QStringLiteral("自動運行の間隔"));
+    auto* group = new QActionGroup(m);
+    for (int seconds : kAutoRunIntervals) {
+        QAction* a = intervals->addAction(QStringLiteral("%1秒").arg(seconds));
+        a->setCheckable(true);
+        a->setData(seconds);
+        a->setActionGroup(group);
+        connect(a, &QAction::triggered, this, [this, seconds] {
+            setAutoRunInterval(seconds);
+            keepView();
+        });
+    }
+    m->addSeparator();
+    for (BoardCommand c : {BoardCommand::StepForward, BoardCommand::StepBack, BoardCommand::Erase,
+                           BoardCommand::TapeNext, BoardCommand::TapeBack, BoardCommand::TapeStop})
+        m->addAction(actions_[c]);
+    m->addSeparator();
+    QAction* copy = m->addAction(QStringLiteral("表示の画像をコピー"));
+    connect(copy, &QAction::triggered, this, [this] { CopyBoardPicture(); });
+    QAction* save = m->addAction(QStringLiteral("表示の画像を保存(PNG)..."));
+    connect(save, &QAction::triggered, this, [this] { saveBoardPictureAs(); });
+}
+
 QAction* Form1::BoardAction(BoardCommand command) const
 {
     const auto it = actions_.find(command);
@@ -95,7 +101,7 @@ QAction* Form1::BoardAction(BoardCommand command) const
 
 void Form1::syncCommandChecks()
 {
-    if (!boardMenu_)
+    if (actions_.empty())
         return;
     const BoardCommand zooms[] = {BoardCommand::Zoom1, BoardCommand::Zoom2, BoardCommand::Zoom3, BoardCommand::Zoom4};
     for (int i = 0; i < 4; ++i)
@@ -103,14 +109,15 @@ void Form1::syncCommandChecks()
     actions_[BoardCommand::FullScreen]->setChecked(view_.fullScreen);
     actions_[BoardCommand::AutoRun]->setChecked(AutoRunning());
     leaveFullScreen_->setEnabled(view_.fullScreen);
-    for (QAction* a : boardMenu_->findChildren<QAction*>())
-        if (a->data().isValid())
-            a->setChecked(a->data().toInt() == view_.autoRunIntervalSeconds);
+    if (boardMenu_)
+        for (QAction* a : boardMenu_->findChildren<QAction*>())
+            if (a->data().isValid())
+                a->setChecked(a->data().toInt() == view_.autoRunIntervalSeconds);
 }
 
 void Form1::ShowBoardMenu(const QPoint& at)
 {
-    buildCommands();
+    buildMenu();
     syncCommandChecks();
     boardMenu_->popup(at);
 }
