@@ -1,6 +1,8 @@
 #include "app/Form1.h"
 
 #include "app/AppWindows.h"
+#include "app/BoardCanvas.h"
+#include "app/Form1_AutoRun.h"
 #include "assets/Assets.h"
 #include "panel/SeirikenLabels.h"
 #include "panel/TicketNumberLabel.h"
@@ -14,6 +16,7 @@
 #include "widgets/Q_Degit.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,9 +38,15 @@ Form1::Form1(AppWindows& app) : QWidget(nullptr, Qt::Window | Qt::FramelessWindo
     drag_ = new platform::WindowDrag(this, this);
     buildBoard();
     imgRes[0] = builtInPanel(); // the holder carries the built-in panel from the start
+    buildCommands();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The layer watches the controls, which go with the window.
+    delete canvas_;
+    canvas_ = nullptr;
+}
 
 void Form1::buildBoard()
 {
@@ -47,6 +56,7 @@ void Form1::buildBoard()
     // The digits and the stop-name display take their own mouse input: a press on them must
     // not reach the face and drag the board (which would also take a digit's double-click).
     ChimeiCtl->setAttribute(Qt::WA_NoMousePropagation);
+    ChimeiCtl->installEventFilter(this);
 
     const QFont labelFont = platform::uiFont(platform::kLabelDigits, 12.75, true);
     for (int k = 0; k <= 30; ++k) {
@@ -69,6 +79,7 @@ void Form1::buildBoard()
 
         auto* digit = platform::makeControl<Q_Degit>(this, indexedName("Degit", k), QString::number(k), digitBox);
         digit->setAttribute(Qt::WA_NoMousePropagation);
+        digit->installEventFilter(this);
         Degit[i] = digit;
         connect(digit, &Q_Degit::DblClick, this, [this, k] { Degit_DblClick(k); });
         if (k == 0) {
@@ -84,6 +95,7 @@ void Form1::buildBoard()
                                                      {clockX[i], 4, 26, 20});
         clock->ReadProperties(PropertyBag{{"Keta", int64_t{2}}});
         clock->setAttribute(Qt::WA_NoMousePropagation);
+        clock->installEventFilter(this);
         clock->hide();
         TimeDegit[static_cast<size_t>(i)] = clock;
     }
@@ -122,6 +134,24 @@ void Form1::mousePressEvent(QMouseEvent* e)
     Form_MouseDown(e->button(), e->modifiers(), p.x(), p.y());
 }
 
+void Form1::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The right button has nothing else to do on the board.
+    ShowBoardMenu(e->globalPos());
+    e->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e)
+{
+    // The digits and the stop-name display keep their mouse input from the face: their
+    // right-click still opens the board's menu.
+    if (e->type() == QEvent::ContextMenu && watched != this) {
+        ShowBoardMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 void Form1::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
     if (button == Qt::LeftButton)
@@ -130,7 +160,9 @@ void Form1::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
 
 FormInfo Form1::GetFormInfo() const
 {
-    return {edgeForFile(x(), readLeft_), edgeForFile(y(), readTop_)};
+    // On the full screen the window's place is the screen's: the board's own is where it left.
+    const QPoint at = FullScreen() && normalGeometry_.isValid() ? normalGeometry_.topLeft() : pos();
+    return {edgeForFile(at.x(), readLeft_), edgeForFile(at.y(), readTop_)};
 }
 
 void Form1::SetFormInfo(const FormInfo& info)

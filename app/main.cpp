@@ -16,6 +16,7 @@ int main(int argc, char** argv)
 
     AppWindows app;
     app.form1().Form_Load();
+    app.form1().RestoreView(); // the size, full screen and keys: additions to the start-up
     app.form1().show();
     // The windows first. The audio system may start a helper process, which must not race the
     // one Qt may start while the windows are built (the forked helper can hang on a lock).

@@ -173,8 +173,8 @@ def median(values):
 STRIP = (113, 35, 432, 56)  # the stop-name display on the board, the board at the screen's 0,0
 
 
-def strip_pixels(s):
-    x, y, w, h = STRIP
+def strip_pixels(s, box=STRIP):
+    x, y, w, h = box
     return s.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
 
 
@@ -184,12 +184,13 @@ def strip_lit(s):
     return len({data[i:i + 3] for i in range(0, len(data), 4)}) > 1
 
 
-def strip_moving(s, timeout=5.0):
-    """Whether the stop-name display changes within the timeout (a name scrolls)."""
-    first = strip_pixels(s)
+def strip_moving(s, timeout=5.0, box=STRIP):
+    """Whether the stop-name display (at `box` on the screen) changes within the timeout (a
+    name scrolls)."""
+    first = strip_pixels(s, box)
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         time.sleep(0.1)
-        if strip_pixels(s) != first:
+        if strip_pixels(s, box) != first:
             return True
     return False

@@ -79,6 +79,12 @@ void InitSpeechEngine(AppWindows& app)
 
 void ReleaseSpeechEngine() { engine.reset(); }
 
+bool Speaking()
+{
+    int32_t state = platform::SpeechEngine::kIdle;
+    return engine && engine->state(state) && state == platform::SpeechEngine::kSpeaking;
+}
+
 void LoadTape(AppWindows& app, const std::string& folder, const std::string& route)
 {
     if (onNoSpeechPlatform())

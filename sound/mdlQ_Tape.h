@@ -31,6 +31,8 @@ void TapeBack(AppWindows& app);
 bool SpeakEntry(int32_t k);
 /// Cuts the voice off.
 void StopSpeech();
+/// Whether the engine is still speaking.
+bool Speaking();
 /// The engine's voice dialog on owner, titled "音声の調節".
 void ShowVoiceDialog(QWidget* owner);
 

@@ -47,4 +47,6 @@ void CloseAllSounds()
         mixer.close(aliasOf(suffix));
 }
 
+bool Sounding(const std::string& channel) { return platform::soundMixer().isPlaying(aliasOf(channel)); }
+
 } // namespace mdlSndAPI

@@ -12,6 +12,9 @@ namespace mdlSndAPI {
 /// sound has ended (windows keep painting meanwhile) and then waits pause milliseconds more.
 void PlaySoundFile(const std::string& path, const std::string& channel, bool wait, int16_t pause);
 
+/// Whether the channel's sound is still playing.
+bool Sounding(const std::string& channel);
+
 /// Closes the four channels, "S1" to "S4" in that order; called once at shutdown.
 void CloseAllSounds();
 

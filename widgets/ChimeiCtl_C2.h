@@ -7,10 +7,18 @@
 #include "widgets/ChimeiScroll.h"
 #include "widgets/PropertyBag.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+/// A dot of the strip: its top-left pixel and colour.
+struct ChimeiScaledDot {
+    int x, y;
+    QRgb colour;
+};
 
 class ChimeiCtl_C2 : public QWidget {
     Q_OBJECT
@@ -92,6 +100,10 @@ public:
     /// The scroll timer's wait in milliseconds, as it was last armed.
     int ScrollTimerInterval() const { return timer_.interval(); }
 
+    /// Draws the display `scale` times as large in device pixels from (0, 0), its dots round
+    /// at the larger pitch (ChimeiCtl_C2_Zoom.cpp).
+    void paintScaled(QPainter& painter, double scale) const;
+
     platform::PictureBox* Picture1() const { return picture1_; }
     platform::PictureBox* Picture2() const { return picture2_; }
     platform::PictureBox* Picture3() const { return picture3_; }
@@ -99,6 +111,8 @@ public:
 signals:
     /// A property was set: the saved properties of this instance have changed.
     void PropertyChanged();
+    /// SetChimei has drawn the display anew, for whoever shows it elsewhere.
+    void Drawn();
 
 private:
     void record() { emit PropertyChanged(); }
@@ -123,6 +137,15 @@ private:
     int16_t TsugiwaFontMode_ = 0;
     bool TsugiwaBold_ = false;
     bool StopScroll_ = true;
+
+    // The strip drawn larger, for the revision, size and scale it was drawn at.
+    struct ScaledStrip {
+        QImage image;               // null when too wide: then the dots are drawn each time
+        std::vector<ChimeiScaledDot> dots;
+        uint64_t revision = 0;
+        double scale = 0;
+    };
+    mutable ScaledStrip scaled_;
 
     QTimer timer_;
     ChimeiScrollRun run_;

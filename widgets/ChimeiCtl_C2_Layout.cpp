@@ -17,6 +17,7 @@ void ChimeiCtl_C2::SetChimei(const std::string& strText)
     picture2_->setBackColor(BackColor());
     if (strText.empty()) {
         setAccessibleName(objectName());
+        emit Drawn();
         return;
     }
     picture1_->setGeometry(0, -1, kChimeiDisplayWidth, kHeight);
@@ -49,6 +50,7 @@ void ChimeiCtl_C2::SetChimei(const std::string& strText)
     setAccessibleName(QString::fromStdString((prefix ? std::string("次は") : std::string()) + name));
     picture1_->update();
     picture2_->update();
+    emit Drawn();
 
     StopScroll_ = true;
     if (layout.scrolls)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 Q_Degit::Q_Degit(QWidget* parent) : QWidget(parent), surface_(QSize(52, 20), kDefaultBackColor)
 {
@@ -137,7 +138,7 @@ void Q_Degit::resizeToCells()
 const QImage& Q_Degit::surfaceImage() const
 {
     surface_.resize(size());
-    return surface_.image();
+    return std::as_const(surface_).image();
 }
 
 void Q_Degit::DrawDegits()

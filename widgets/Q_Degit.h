@@ -73,6 +73,12 @@ public:
 
     /// The persistent surface as it was last drawn.
     const QImage& surfaceImage() const;
+    /// The surface itself, which can draw what it shows at a larger size.
+    const platform::TextSurface& surface() const
+    {
+        surface_.resize(size());
+        return surface_;
+    }
 
 signals:
     /// The user double-clicked the control.

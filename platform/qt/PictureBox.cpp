@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 namespace platform {
 
@@ -46,7 +47,7 @@ void PictureBox::setBackColor(uint32_t colour)
 void PictureBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), surface().image(), e->rect());
+    p.drawImage(e->rect().topLeft(), std::as_const(*this).surface().image(), e->rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace platform {
 
@@ -68,8 +69,10 @@ using Outline = std::vector<Corner>;
 
 constexpr double kGap = 1.0;
 
-Segment rasterise(const Outline& o, SegmentCell cell)
+// At `scale`, the outline is in device pixels and the seams' gap grows with it.
+Segment rasterise(const Outline& o, SegmentCell cell, double scale = 1.0)
 {
+    const double gap = kGap * scale;
     Segment s;
     for (int y = 0; y < cell.height; ++y) {
         int from = -1;
@@ -81,7 +84,7 @@ Segment rasterise(const Outline& o, SegmentCell cell)
                 const Corner& b = o[(i + 1) % o.size()];
                 const double ex = b.x - a.x, ey = b.y - a.y;
                 const double inside = ((py - a.y) * ex - (px - a.x) * ey) / std::hypot(ex, ey);
-                in = inside >= (a.seam ? kGap / 2 : 0.0) - 1e-9;
+                in = inside >= (a.seam ? gap / 2 : 0.0) - 1e-9;
             }
             if (in && from < 0)
                 from = x;
@@ -170,7 +173,9 @@ std::array<Outline, 8> outlines(const Box& b, bool mitred)
     return {a, mirrored(f, axis), mirrored(e, axis), d, e, f, g, point};
 }
 
-Segments segmentsFor(SegmentCell cell, bool bold, bool mitred, double lean)
+// The segments of a cell at its size, or `scale` times as large in device pixels: the same
+// outlines, scaled before they are turned into pixels.
+Segments segmentsFor(SegmentCell cell, bool bold, bool mitred, double lean, double scale = 1.0)
 {
     Box b = boxFor(cell, bold);
     if (lean > 0) {
@@ -185,11 +190,16 @@ Segments segmentsFor(SegmentCell cell, bool bold, bool mitred, double lean)
         }
     }
     std::array<Outline, 8> all = outlines(b, mitred);
+    const SegmentCell device{static_cast<int>(std::ceil(cell.width * scale)),
+                             static_cast<int>(std::ceil(cell.height * scale))};
     Segments s;
     for (size_t i = 0; i < all.size(); ++i) {
-        for (Corner& c : all[i])
+        for (Corner& c : all[i]) {
             c.x += (b.mid - c.y) * lean;
-        s[i] = rasterise(all[i], cell);
+            c.x *= scale;
+            c.y *= scale;
+        }
+        s[i] = rasterise(all[i], device, scale);
     }
     // The point lights only pixels of the bottom bar.
     Segment point;
@@ -213,28 +223,42 @@ public:
         const unsigned lit = segmentsOf(c);
         if (lit == 0)
             return;
-        const Segments& s = cached(emPixels, bold);
-        const QPoint at(origin.x(), origin.y() + 1); // figures stand one pixel below the top
+        fill(painter, cached(emPixels, bold, 1.0), lit, QPoint(origin.x(), origin.y() + 1), colour);
+    }
+
+    void drawCharScaled(QPainter& painter, QChar c, const QPoint& origin, int emPixels, bool bold,
+                        const QColor& colour, double scale) const override
+    {
+        const unsigned lit = segmentsOf(c);
+        if (lit == 0 || !(scale > 0) || scale > 64)
+            return;
+        const QPoint at(origin.x(), origin.y() + static_cast<int>(std::lround(scale)));
+        fill(painter, cached(emPixels, bold, scale), lit, at, colour);
+    }
+
+private:
+    // Figures stand one pixel (at the size drawn) below the top.
+    static void fill(QPainter& painter, const Segments& s, unsigned lit, const QPoint& at, const QColor& colour)
+    {
         for (size_t i = 0; i < s.size(); ++i)
             if (lit & (1u << i))
                 for (const QRect& run : s[i])
                     painter.fillRect(run.translated(at), colour);
     }
 
-private:
-    const Segments& cached(int emPixels, bool bold) const
+    const Segments& cached(int emPixels, bool bold, double scale) const
     {
-        const int key = emPixels * 2 + (bold ? 1 : 0);
+        const auto key = std::make_tuple(emPixels, bold, scale);
         auto it = cache_.find(key);
         if (it == cache_.end())
-            it = cache_.emplace(key, segmentsFor(segmentCell(emPixels), bold, mitred_, lean_)).first;
+            it = cache_.emplace(key, segmentsFor(segmentCell(emPixels), bold, mitred_, lean_, scale)).first;
         return it->second;
     }
 
     QString family_;
     bool mitred_;
     double lean_;
-    mutable std::map<int, Segments> cache_;
+    mutable std::map<std::tuple<int, bool, double>, Segments> cache_;
 };
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -26,7 +29,13 @@ public:
 
     /// The pixels, in a fixed resolution of 96 dots per inch.
     const QImage& image() const { return image_; }
-    QImage& image() { return image_; }
+    /// The pixels to draw on directly; what is drawn so can only be shown larger as pixels.
+    QImage& image()
+    {
+        ++revision_;
+        direct_ = true;
+        return image_;
+    }
     /// The size in pixels.
     QSize size() const { return image_.size(); }
 
@@ -67,8 +76,29 @@ public:
     /// The pixel at (x, y) as 0x00BBGGRR; 0xFFFFFFFF (no colour) outside the surface.
     uint32_t pixel(int x, int y) const;
 
+    /// Draws what the surface shows `scale` times as large onto `painter`, in its device pixels
+    /// from (0, 0): the fills and texts drawn since the surface was last cleared, drawn again at
+    /// that size (text in its face at the larger size), so that it stays sharp; what was drawn
+    /// on the pixels directly is shown as enlarged pixels.
+    void paintScaled(QPainter& painter, double scale) const;
+    /// Changes with everything drawn, cleared or resized.
+    uint64_t revision() const { return revision_; }
+
 private:
+    // One drawing since the last clear, with the type it was drawn in.
+    struct Drawing {
+        QRect fill;
+        QString text;
+        int x = 0, y = 0;
+        uint32_t colour = 0;
+        QString family;
+        int em = 0;
+        bool bold = false;
+        BoldStyle boldStyle = BoldStyle::DoubleStrike;
+        int charExtra = 0;
+    };
     void refreshFont();
+    void record(Drawing d);
 
     QImage image_;
     uint32_t back_;
@@ -80,6 +110,10 @@ private:
     const VectorFace* vector_ = nullptr;
     QFont font_;
     int ascent_ = 0;
+    std::vector<Drawing> drawings_;
+    bool direct_ = false;
+    uint32_t cleared_ = 0; // the colour the surface was last cleared to
+    uint64_t revision_ = 0;
 };
 
 } // namespace platform

@@ -22,6 +22,10 @@ public:
     /// has no shape for draw nothing.
     virtual void drawChar(QPainter& painter, QChar c, const QPoint& origin, int emPixels, bool bold,
                           const QColor& colour) const = 0;
+    /// The same character drawn `scale` times as large, in device pixels, from the same shapes
+    /// (not an enlarged picture of the character at its size); `origin` is in device pixels.
+    virtual void drawCharScaled(QPainter& painter, QChar c, const QPoint& origin, int emPixels, bool bold,
+                                const QColor& colour, double scale) const = 0;
 };
 
 /// The face of that family name, or null when no vector face has it.

@@ -24,10 +24,11 @@ from harness import Session, enter_on_keypad, sanitizer_env
 
 BOARD = "Tovanel - 型番:TVN-30"
 PANEL = "集中操作盤"
+PANEL_RUNNING = PANEL + " ― 自動運行中"  # the panel while the route runs by itself
 QUESTION = "Tovanelの終了確認"
 OPTIONS = "オプション"
 # Windows whose every control may be pressed: the program's own and the dialogs it opens.
-OPEN_WINDOWS = {BOARD, PANEL, OPTIONS, "表示形式の設定", "バージョン情報", "日付の選択", "音声の調節", "色を選択"}
+OPEN_WINDOWS = {BOARD, PANEL, PANEL_RUNNING, OPTIONS, "表示形式の設定", "バージョン情報", "日付の選択", "音声の調節", "色を選択"}
 # Message boxes: the program's base name, and the titles of its error boxes.
 MESSAGE_BOXES = {"TVN-30", "エラー", "エラー！", "プラグインロードエラー"}
 # File and folder choosers, by title, with the kind of file each is given.
@@ -426,7 +427,7 @@ class Monkey:
     def shut_down(self):
         for _ in range(40):
             wins = self.windows()
-            extra = [w for w in wins if w[1] not in (BOARD, PANEL)]
+            extra = [w for w in wins if w[1] not in (BOARD, PANEL, PANEL_RUNNING)]
             if not extra:
                 break
             w = extra[-1]
@@ -440,7 +441,7 @@ class Monkey:
             self.check_alive()
         else:
             raise Failure(f"the dialogs would not close: {[w[1] for w in self.windows()]}")
-        panel = next(w for w in self.windows() if w[1] == PANEL)
+        panel = next(w for w in self.windows() if w[1] in (PANEL, PANEL_RUNNING))
         self.s.delete_window(panel[0])
         self.wait_title(QUESTION, 30.0)
         question = next(w for w in self.windows() if w[1] == QUESTION)

@@ -143,14 +143,15 @@ QRect fareCellRect(int row, int col)
     return QRect(QPoint(left, top), QPoint(digit.right() + 1, digit.bottom()));
 }
 
-QImage drawPanelArt()
+QImage drawPanelArt(int scale)
 {
-    if (!ensureFace())
+    if (!ensureFace() || scale < 1 || scale > 16)
         return {};
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780); // 96 dots per inch
-    image.setDotsPerMeterY(3780);
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780 * scale); // 96 dots per inch at the board's size
+    image.setDotsPerMeterY(3780 * scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     drawCasing(p);
     drawStopNameField(p);
     drawRowTitles(p);

@@ -9,7 +9,8 @@ namespace panelart {
 /// the gaps to the neighbouring cells and labels allow, never reaching into a label.
 QRect fareCellRect(int row, int col);
 
-/// Draws the face, 614 by 263 pixels; a null image when the Gothic face is not installed.
-QImage drawPanelArt();
+/// Draws the face, 614 by 263 pixels times `scale` (the same drawing larger, for a board
+/// drawn larger); a null image when the Gothic face is not installed.
+QImage drawPanelArt(int scale = 1);
 
 } // namespace panelart

@@ -2,7 +2,12 @@
 // a pitch equal to the cell width, every lit pixel inside the unlit "8", no fringe.
 #include "platform/qt/SegmentFaces.h"
 #include "platform/qt/TextSurface.h"
+#include "platform/qt/VbColor.h"
 #include "widgets/DegitFormat.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 #include <array>
@@ -242,4 +247,67 @@ TEST(SegmentFaces, SegmentsReachIntoTheirCornersAreShapedAndMeetAsOnALitDisplay)
         EXPECT_FALSE(point.empty()) << name(s);
         EXPECT_TRUE(minus(point, seg[3]).empty()) << name(s);
     }
+}
+
+namespace {
+
+// The pixels `text` lights drawn `scale` times as large, as a larger board draws it again.
+std::set<std::pair<int, int>> scaledMask(const Style& s, const QString& text, double scale)
+{
+    const DegitCell cell = degitCell(s.size);
+    platform::TextSurface surf(QSize(cell.width, cell.height + 4), kBack);
+    surf.selectFont(QLatin1String(s.face), platform::emPixelsForPoints(cell.points), s.bold);
+    surf.drawText(0, -1, text, kLit);
+    QImage big(static_cast<int>(std::ceil(cell.width * scale)), static_cast<int>(std::ceil((cell.height + 4) * scale)),
+               QImage::Format_RGB32);
+    {
+        QPainter p(&big);
+        surf.paintScaled(p, scale);
+    }
+    std::set<std::pair<int, int>> m;
+    const QRgb lit = platform::fromVbColor(kLit).rgb();
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            if (big.pixel(x, y) == lit)
+                m.insert({x, y});
+    return m;
+}
+
+} // namespace
+
+TEST(SegmentFaces, DrawnLargerTheSegmentsKeepTheirShapeAndStayInsideTheEight)
+{
+    for (const Style& s : allStyles())
+        for (int scale : {2, 3, 4}) {
+            const auto eight = scaledMask(s, QStringLiteral("8"), scale);
+            for (QChar c : kChars) {
+                const auto one = mask(s, QString(c));
+                const auto big = scaledMask(s, QString(c), scale);
+                const std::string what = name(s) + " '" + QString(c).toStdString() + "' at " + std::to_string(scale);
+                EXPECT_EQ(one.empty(), big.empty()) << what;
+                size_t differ = 0;
+                for (const auto& p : big)
+                    EXPECT_EQ(eight.count(p), 1u) << what << " lights outside the 8";
+                // Each pixel at the board's size against the majority of its block; the leaning
+                // face's slanted edges step at other rows when drawn finer, by a pixel at most.
+                const DegitCell cell = degitCell(s.size);
+                auto blockLit = [&](int x, int y) {
+                    int n = 0;
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx)
+                            n += static_cast<int>(big.count({x * scale + dx, y * scale + dy}));
+                    return 2 * n >= scale * scale;
+                };
+                const bool leaning = std::string(s.face) == "Q_DegitC";
+                for (int y = 0; y < cell.height; ++y)
+                    for (int x = 0; x < cell.width; ++x) {
+                        const bool lit = one.count({x, y}) == 1;
+                        bool same = blockLit(x, y) == lit;
+                        if (leaning)
+                            same = same || blockLit(x - 1, y) == lit || blockLit(x + 1, y) == lit;
+                        differ += !same;
+                    }
+                EXPECT_LE(differ * 5, std::max<size_t>(one.size(), 5)) << what << ": " << differ << " of " << one.size();
+            }
+        }
 }
