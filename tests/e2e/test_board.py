@@ -56,16 +56,20 @@ def set_route_12(s, at):
     s.click(*at(2 + 22 + 46, -4 + 150 + 10))  # リセット
 
 
+def start_both_windows(s, **start_args):
+    """Starts the program, waits for the board and the control panel, and returns at(x, y): a
+    point in the control panel's client area."""
+    s.start(**start_args)
+    s.wait_window(BOARD)
+    _, _, px, py, _, _ = s.wait_window(PANEL)
+    time.sleep(0.3)
+    return lambda x, y: (px + x, py + y)
+
+
 def main(exe, samples):
     s = Session(exe, cwd=samples)
     try:
-        s.start()
-        s.wait_window(BOARD)
-        _, _, px, py, _, _ = s.wait_window(PANEL)
-        time.sleep(0.3)
-
-        def at(x, y):  # a point in the control panel's client area
-            return px + x, py + y
+        at = start_both_windows(s)
 
         set_route_12(s, at)
 

@@ -8,7 +8,7 @@ import time
 import zipfile
 
 from harness import Session, check
-from test_board import BOARD, PANEL, read_digit, set_route_12, wait_digit
+from test_board import read_digit, set_route_12, start_both_windows, wait_digit
 
 FEED = {
     "agency.txt": "agency_id,agency_name,agency_url,agency_timezone\nA1,町営バス,http://example.jp,Asia/Tokyo\n",
@@ -43,13 +43,7 @@ def main(exe, hy3conv):
 
         # With the options' folders left empty, the program reads the folder it starts in.
         s.cwd = routes
-        s.start()
-        s.wait_window(BOARD)
-        _, _, px, py, _, _ = s.wait_window(PANEL)
-        time.sleep(0.3)
-
-        def at(x, y):  # a point in the control panel's client area
-            return px + x, py + y
+        at = start_both_windows(s)
 
         set_route_12(s, at)
         check(wait_digit(s, 1, "150", 8.0) == "150", "the imported route is set: the fare within zone Z1")

@@ -8,7 +8,7 @@ import sys
 import time
 
 from harness import Session, check
-from test_board import BOARD, PANEL, read_digit, set_route_12, wait_digit
+from test_board import read_digit, set_route_12, start_both_windows, wait_digit
 
 
 
@@ -34,13 +34,7 @@ def main(exe, samples):
     s = Session(exe, cwd=samples)
     mix = os.path.join(s.tmp.name, "mix.raw")
     try:
-        s.start(env_extra={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": mix})
-        s.wait_window(BOARD)
-        _, _, px, py, _, _ = s.wait_window(PANEL)
-        time.sleep(0.3)
-
-        def at(x, y):  # a point in the control panel's client area
-            return px + x, py + y
+        at = start_both_windows(s, env_extra={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": mix})
 
         tape_next = at(139 + 44 + 19, 84 + 15 + 23)
 
