@@ -18,7 +18,8 @@ struct WindowPoint {
 };
 
 /// The top-left for `window` (its outer frame) that keeps it wholly on the screen holding most
-/// of it, moved the least distance; its own top-left when it lies wholly on a screen already.
+/// of it, moved the least distance; its own top-left when every part of it is on a screen
+/// already (across the seam of two screens, too).
 /// A window on no screen goes to the nearest one; one larger than the screen keeps its left
 /// and top edges (caption and close box) on it. No screens: the window stays.
 WindowPoint keepOnScreen(const WindowRect& window, const std::vector<WindowRect>& screens);

@@ -11,6 +11,7 @@ TEST(WindowFit, MovesTheLeastOntoTheScreenHoldingMostOfTheWindow)
     const std::vector<WindowRect> one{{0, 0, 1280, 800}};
     // Two screens side by side, the right one smaller and lower.
     const std::vector<WindowRect> two{{0, 0, 1280, 800}, {1280, 200, 1024, 600}};
+    const std::vector<WindowRect> twoLike{{0, 0, 1280, 800}, {1280, 0, 1280, 800}};
     const std::vector<WindowRect> none;
     const struct {
         const char* what;
@@ -29,7 +30,10 @@ TEST(WindowFit, MovesTheLeastOntoTheScreenHoldingMostOfTheWindow)
         {"taller than the screen keeps its top on", {10, 30, 355, 900}, one, {10, 0}},
         {"wholly on the second screen stays", {1400, 300, 355, 194}, two, {1400, 300}},
         {"across the seam, mostly on the first", {1100, 100, 355, 194}, two, {925, 100}},
-        {"across the seam, mostly on the second", {1200, 300, 355, 194}, two, {1280, 300}},
+        {"across the seam, part of it on no screen", {1200, 100, 355, 194}, two, {1280, 200}},
+        {"across the seam, wholly seen, stays", {1200, 300, 355, 194}, two, {1200, 300}},
+        {"across the seam of two like screens stays", {1100, 100, 355, 194}, twoLike, {1100, 100}},
+        {"across the seam, its foot below both screens", {1200, 700, 355, 194}, two, {1280, 606}},
         {"below the second screen, nearest to it", {1500, 1200, 355, 194}, two, {1500, 606}},
         {"no screens: stays", {-5000, -5000, 10, 10}, none, {-5000, -5000}},
         {"huge coordinates do not overflow", {2000000000, 2000000000, 355, 194}, one, {925, 606}},
