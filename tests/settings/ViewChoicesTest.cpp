@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(ViewChoices, WhatIsWrittenReadsBack)
 {
@@ -66,5 +67,17 @@ TEST(ViewChoices, AFileThatCannotBeWrittenIsReported)
     std::filesystem::remove(dir.path() + "/TVN-30-view.ini");
     std::filesystem::create_directory(dir.path() + "/TVN-30-view.ini");
     EXPECT_FALSE(saveViewChoices({4, false, 10}));
+    EXPECT_EQ(loadViewChoices().zoom, 1);
+}
+
+TEST(ViewChoices, APipeOrADeviceInItsPlaceIsNeverWaitedOn)
+{
+    testing_support::TempDir dir;
+    platform::Override<std::string> exe{platform::services().exePath, dir.path() + "/TVN-30"};
+    // A pipe no one writes to would hold the start-up for ever in its open().
+    ASSERT_EQ(::mkfifo((dir.path() + "/TVN-30-view.ini").c_str(), 0600), 0);
+    EXPECT_EQ(loadViewChoices().zoom, 1);
+    std::filesystem::remove(dir.path() + "/TVN-30-view.ini");
+    std::filesystem::create_symlink("/dev/zero", dir.path() + "/TVN-30-view.ini");
     EXPECT_EQ(loadViewChoices().zoom, 1);
 }
