@@ -108,7 +108,7 @@ void LoadSettings(AppWindows& app)
     if (!reported([&] { Records() = decodeSettings(bytes); }))
         return;
     try {
-        restoreExactTexts(Records(), platform::readFileHead(exactTextsFile(path), kMaxFileBytes));
+        restoreExactTexts(Records(), platform::readFileHead(exactTextsFile(platform::fileLinkedTo(path)), kMaxFileBytes));
     } catch (const AppError&) {
         // None beside it (or none that can be read): the settings file's texts are all there is.
     }
@@ -141,7 +141,8 @@ void SaveSettings(AppWindows& app)
             throw AppError(err::PathNotFound);
         platform::makeFolders(std::filesystem::path(path).parent_path().string());
         platform::replaceFileAtomically(path, bytes);
-        const std::string side = exactTextsFile(path);
+        // Beside the file the settings reach, so that whoever reads that file finds them too.
+        const std::string side = exactTextsFile(platform::fileLinkedTo(path));
         const std::string exact = encodeExactTexts(d);
         if (!exact.empty()) {
             platform::replaceFileAtomically(side, exact);

@@ -166,6 +166,15 @@ void syncFolder(const std::string& target)
 
 } // namespace
 
+std::string fileLinkedTo(const std::string& path)
+{
+    try {
+        return followLinks(path);
+    } catch (const AppError&) {
+        return path; // a loop or a link that cannot be read leads nowhere else
+    }
+}
+
 void replaceFileAtomically(const std::string& named, std::string_view bytes)
 {
     if (named.empty() || named.find('\0') != std::string::npos || fs::path(named).filename().empty())

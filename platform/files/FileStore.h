@@ -15,6 +15,10 @@ namespace platform {
 /// the administrator, when no one may), a folder, a pipe or a device is left as it is (75).
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
 
+/// The file that `path` leads to once its links are followed (the file a save replaces); `path`
+/// itself when it is no link, or its links go round in a circle.
+std::string fileLinkedTo(const std::string& path);
+
 /// Whether new files can be made in `folder`.
 bool folderWritable(const std::string& folder);
 

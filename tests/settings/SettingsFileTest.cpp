@@ -254,6 +254,31 @@ TEST_F(SettingsFile, PathsShiftJisCannotHoldComeBackExactly)
     EXPECT_FALSE(fs::exists(dir.file("bin/TVN-30-paths.txt")));
 }
 
+TEST_F(SettingsFile, ThroughALinkTheExactPathsGoBesideTheFileItLeadsTo)
+{
+    // The settings kept in a shared folder: whoever reads the real file (another copy of the
+    // program, started there) finds the exact paths beside it.
+    fs::create_directory(dir.file("shared"));
+    fs::create_symlink("../shared/TVN-30.in4", beside);
+    const std::string folder = dir.file("Müller〜券");
+    {
+        auto app = started();
+        app->option().Text2[0]->setText(QString::fromStdString(folder));
+        saved(*app);
+    }
+    EXPECT_TRUE(fs::is_symlink(beside));
+    EXPECT_TRUE(fs::exists(dir.file("shared/TVN-30-paths.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("bin/TVN-30-paths.txt")));
+    {
+        auto app = started();
+        EXPECT_EQ(app->option().Text2[0]->text().toStdString(), folder) << "read through the link";
+    }
+    const platform::Override<std::string> there{platform::services().exePath, dir.file("shared/TVN-30")};
+    mdlIniIoEx::Records() = {};
+    auto app = started();
+    EXPECT_EQ(app->option().Text2[0]->text().toStdString(), folder) << "read where the link leads";
+}
+
 TEST_F(SettingsFile, AFileThatCannotBeReadPushesNothing)
 {
     SettingsData stored;
