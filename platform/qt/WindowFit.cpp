@@ -31,7 +31,7 @@ bool within(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const WindowRect& s)
 // screen edge that crosses it; each piece then lies wholly inside a screen or wholly outside.
 bool seenWhole(const WindowRect& w, const std::vector<WindowRect>& screens)
 {
-    const int64_t left = w.x, top = w.y, right = left + w.width, bottom = top + w.height;
+    const int64_t left = w.x, top = w.y, right = left + std::max(w.width, 1), bottom = top + std::max(w.height, 1);
     std::vector<int64_t> xs{left, right}, ys{top, bottom};
     for (const WindowRect& s : screens) {
         for (const int64_t x : {int64_t{s.x}, int64_t{s.x} + s.width})

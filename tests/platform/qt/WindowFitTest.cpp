@@ -36,6 +36,7 @@ TEST(WindowFit, MovesTheLeastOntoTheScreenHoldingMostOfTheWindow)
         {"across the seam, its foot below both screens", {1200, 700, 355, 194}, two, {1280, 606}},
         {"below the second screen, nearest to it", {1500, 1200, 355, 194}, two, {1500, 606}},
         {"no screens: stays", {-5000, -5000, 10, 10}, none, {-5000, -5000}},
+        {"no size yet, far off, comes onto the screen", {3000, 3000, 0, 0}, one, {1280, 800}},
         {"huge coordinates do not overflow", {2000000000, 2000000000, 355, 194}, one, {925, 606}},
     };
     for (const auto& c : cases) {
