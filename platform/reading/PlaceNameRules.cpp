@@ -250,6 +250,30 @@ void namesWithoutTheirSuffix(Phrase& ph)
     }
 }
 
+// A name the analyser joined to the first kanji of the school after it (南中 + 学校 ナンチュー,
+// 西中 + 学校 ニシナカ): the kanji is the school's, 中学校 or 小学校, and the name is read alone.
+void namesJoinedToTheirSchool(Phrase& ph)
+{
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kLevels = {
+        {{"中", "チュー"}, {"小", "ショー"}}};
+    for (std::size_t i = 0; i + 1 < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        if (!fromAnalyser(p) || !startsWith(p.features, "名詞") || !startsWith(ph.pieces[i + 1].surface, "学校"))
+            continue;
+        for (const auto& [level, kana] : kLevels) {
+            if (!endsWith(p.surface, level) || p.surface.size() <= level.size())
+                continue;
+            const std::string head = p.surface.substr(0, p.surface.size() - level.size());
+            std::string name = ph.readAlone(head);
+            for (const auto& [direction, kun] : kDirections)
+                if (head == direction)
+                    name = kun;
+            if (!name.empty())
+                ph.set(i, name + std::string(kana));
+        }
+    }
+}
+
 } // namespace
 
 std::string_view sourceName(ReadingSource source)
@@ -276,6 +300,7 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
     suffixes(ph);
     schoolsAndDirections(ph);
     namesWithoutTheirSuffix(ph);
+    namesJoinedToTheirSchool(ph);
     sidesOfTowns(ph);
 }
 
