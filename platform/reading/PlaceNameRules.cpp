@@ -1,5 +1,7 @@
 #include "platform/reading/PlaceNameRules.h"
 
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -274,6 +276,34 @@ void namesJoinedToTheirSchool(Phrase& ph)
     }
 }
 
+// The analyser's place that ends in 前 (寺前, 宮前) after a name with which its first part makes
+// a place of the analyser's (国分 + 寺前 コクブテラマエ, where 国分寺 is コクブンジ): the stop is
+// in front of that place. A single kanji before it (南 + 宮前) is as often a part of the
+// district's name as of a place's: there the analyser's reading stands.
+void placesInFrontOfWhichTheStopIs(Phrase& ph)
+{
+    constexpr std::string_view kFront = "前", kFrontKana = "マエ";
+    for (std::size_t i = 1; i < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        ReadPiece& name = ph.pieces[i - 1];
+        if (!fromAnalyser(p) || !fromAnalyser(name) || !isNamePart(name) || !startsWith(p.features, "名詞,固有名詞")
+            || !endsWith(p.surface, kFront) || p.surface.size() <= kFront.size() || !endsWith(p.kana, kFrontKana))
+            continue;
+        if (decodeUtf8At(name.surface, 0).second == name.surface.size())
+            continue;
+        const std::string head = p.surface.substr(0, p.surface.size() - kFront.size());
+        const std::string place = ph.readAlone(name.surface + head);
+        if (place.empty() || place == name.kana + p.kana.substr(0, p.kana.size() - kFrontKana.size()))
+            continue;
+        name.surface += head;
+        name.kana = place;
+        name.source = ReadingSource::PlaceName;
+        p.surface = std::string(kFront);
+        p.kana = std::string(kFrontKana);
+        p.source = ReadingSource::PlaceName;
+    }
+}
+
 } // namespace
 
 std::string_view sourceName(ReadingSource source)
@@ -301,6 +331,7 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
     schoolsAndDirections(ph);
     namesWithoutTheirSuffix(ph);
     namesJoinedToTheirSchool(ph);
+    placesInFrontOfWhichTheStopIs(ph);
     sidesOfTowns(ph);
 }
 

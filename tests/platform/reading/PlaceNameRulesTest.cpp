@@ -120,6 +120,9 @@ TEST_F(PlaceNames, SuffixesOfStopNames)
                                 {"市民病院前", "シミンビョーインマエ"},
                                 {"松山城前", "マツヤマジョーマエ"}, // not the analyser's place 城前 ジョーゼン
                                 {"発車直前", "ハッシャチョクゼン"},
+                                {"国分寺前", "コクブンジマエ"}, // not 国分 and the analyser's place 寺前
+                                {"宮前", "ミヤマエ"},           // that place alone stands
+                                {"南宮前", "ミナミミヤマエ"},   // and after a single kanji
                                 {"中央公園前", "チューオーコーエンマエ"},
                                 {"第一小学校前", "ダイイチショーガッコーマエ"},
                                 {"南中学校", "ミナミチューガッコー"}, // not the analyser's 南中 ナンチュー
