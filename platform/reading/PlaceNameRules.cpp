@@ -252,9 +252,11 @@ void namesWithoutTheirSuffix(Phrase& ph)
     }
 }
 
-// A name the analyser joined to the first kanji of the school after it (南中 + 学校 ナンチュー,
-// 西中 + 学校 ニシナカ): the kanji is the school's, 中学校 or 小学校, and the name is read alone.
-void namesJoinedToTheirSchool(Phrase& ph)
+// A direction the analyser joined to the first kanji of the school after it (南中 + 学校
+// ナンチュー, 西中 + 学校 ニシナカ): the kanji is the school's, 中学校 or 小学校, and the direction
+// is read the native way, as directions in names are. Other names joined so (田中, 山中) are
+// anyone's guess: there the analyser's reading stands.
+void directionsJoinedToTheirSchool(Phrase& ph)
 {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kLevels = {
         {{"中", "チュー"}, {"小", "ショー"}}};
@@ -265,13 +267,10 @@ void namesJoinedToTheirSchool(Phrase& ph)
         for (const auto& [level, kana] : kLevels) {
             if (!endsWith(p.surface, level) || p.surface.size() <= level.size())
                 continue;
-            const std::string head = p.surface.substr(0, p.surface.size() - level.size());
-            std::string name = ph.readAlone(head);
+            const std::string_view head = std::string_view(p.surface).substr(0, p.surface.size() - level.size());
             for (const auto& [direction, kun] : kDirections)
                 if (head == direction)
-                    name = kun;
-            if (!name.empty())
-                ph.set(i, name + std::string(kana));
+                    ph.set(i, std::string(kun) + std::string(kana));
         }
     }
 }
@@ -330,7 +329,7 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
     suffixes(ph);
     schoolsAndDirections(ph);
     namesWithoutTheirSuffix(ph);
-    namesJoinedToTheirSchool(ph);
+    directionsJoinedToTheirSchool(ph);
     placesInFrontOfWhichTheStopIs(ph);
     sidesOfTowns(ph);
 }
