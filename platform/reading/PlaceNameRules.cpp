@@ -1,5 +1,7 @@
 #include "platform/reading/PlaceNameRules.h"
 
+#include "platform/text/Utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -250,6 +252,57 @@ void namesWithoutTheirSuffix(Phrase& ph)
     }
 }
 
+// A direction the analyser joined to the first kanji of the school after it (南中 + 学校
+// ナンチュー, 西中 + 学校 ニシナカ): the kanji is the school's, 中学校 or 小学校, and the direction
+// is read the native way, as directions in names are. Other names joined so (田中, 山中) are
+// anyone's guess: there the analyser's reading stands.
+void directionsJoinedToTheirSchool(Phrase& ph)
+{
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kLevels = {
+        {{"中", "チュー"}, {"小", "ショー"}}};
+    for (std::size_t i = 0; i + 1 < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        if (!fromAnalyser(p) || !startsWith(p.features, "名詞") || !startsWith(ph.pieces[i + 1].surface, "学校"))
+            continue;
+        for (const auto& [level, kana] : kLevels) {
+            if (!endsWith(p.surface, level) || p.surface.size() <= level.size())
+                continue;
+            const std::string_view head = std::string_view(p.surface).substr(0, p.surface.size() - level.size());
+            for (const auto& [direction, kun] : kDirections)
+                if (head == direction)
+                    ph.set(i, std::string(kun) + std::string(kana));
+        }
+    }
+}
+
+// The analyser's place that ends in 前 (寺前, 宮前) after a name with which its first part makes
+// a place of the analyser's (国分 + 寺前 コクブテラマエ, where 国分寺 is コクブンジ): the stop is
+// in front of that place. A single kanji before it (南 + 宮前) is as often a part of the
+// district's name as of a place's: there the analyser's reading stands.
+void placesInFrontOfWhichTheStopIs(Phrase& ph)
+{
+    constexpr std::string_view kFront = "前", kFrontKana = "マエ";
+    for (std::size_t i = 1; i < ph.pieces.size(); ++i) {
+        ReadPiece& p = ph.pieces[i];
+        ReadPiece& name = ph.pieces[i - 1];
+        if (!fromAnalyser(p) || !fromAnalyser(name) || !isNamePart(name) || !startsWith(p.features, "名詞,固有名詞")
+            || !endsWith(p.surface, kFront) || p.surface.size() <= kFront.size() || !endsWith(p.kana, kFrontKana))
+            continue;
+        if (decodeUtf8At(name.surface, 0).second == name.surface.size())
+            continue;
+        const std::string head = p.surface.substr(0, p.surface.size() - kFront.size());
+        const std::string place = ph.readAlone(name.surface + head);
+        if (place.empty() || place == name.kana + p.kana.substr(0, p.kana.size() - kFrontKana.size()))
+            continue;
+        name.surface += head;
+        name.kana = place;
+        name.source = ReadingSource::PlaceName;
+        p.surface = std::string(kFront);
+        p.kana = std::string(kFrontKana);
+        p.source = ReadingSource::PlaceName;
+    }
+}
+
 } // namespace
 
 std::string_view sourceName(ReadingSource source)
@@ -276,6 +329,8 @@ void applyPlaceNameRules(std::vector<ReadPiece>& phrase, const std::function<std
     suffixes(ph);
     schoolsAndDirections(ph);
     namesWithoutTheirSuffix(ph);
+    directionsJoinedToTheirSchool(ph);
+    placesInFrontOfWhichTheStopIs(ph);
     sidesOfTowns(ph);
 }
 

@@ -207,11 +207,16 @@ EspeakVoice::Outcome EspeakVoice::speakJob(const Job& job)
 
 EspeakVoice::Outcome EspeakVoice::synthesiseNow(const std::string& kana, const Job& job)
 {
-    const EspeakLibrary* lib = synth().lib;
+    const Synth& s = synth();
+    const EspeakLibrary* lib = s.lib;
     if (!lib)
         return Outcome::VoiceLost;
     std::lock_guard<std::mutex> g(synthLock());
-    const std::string wanted = job.params.variant.empty() ? voice_ : voice_ + "+" + job.params.variant;
+    // Only a variant the voice dialog offers is heard: one kept in the settings from before
+    // (a test or robot voice) would speak while the dialog shows the plain voice.
+    const bool offered = std::any_of(s.variants.begin(), s.variants.end(),
+                                     [&](const VoiceVariant& v) { return v.id == job.params.variant; });
+    const std::string wanted = offered ? voice_ + "+" + job.params.variant : voice_;
     if (!useVoice(*lib, wanted) && !useVoice(*lib, voice_))
         return Outcome::VoiceLost;
     lib->espeak_SetParameter(espeakRATE, job.params.rate, 0);

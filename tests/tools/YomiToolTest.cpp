@@ -143,4 +143,16 @@ TEST_F(YomiTool, WrongUseAndUnreadableFiles)
     EXPECT_EQ(output, "");
     EXPECT_EQ(run({"--", "--tape", "市役所"}), 0);
     EXPECT_EQ(output, "ティーエーピーイー\nシヤクショ\n") << "after -- every argument is a text";
+
+    // Output that cannot be written (a full disk, a closed pipe) is a failure, and said.
+    struct Full : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+    } full;
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"市役所"}, {"--tape", tape}, {}}) {
+        std::istringstream in("市役所\n駅前\n");
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(yomi::run(args, *reader, in, out, err), 1) << (args.empty() ? "standard input" : args[0]);
+        EXPECT_NE(err.str().find("cannot be written"), std::string::npos) << err.str();
+    }
 }

@@ -34,6 +34,16 @@ void print(const platform::KanaReader& reader, const std::string& text, bool exp
     }
 }
 
+// The exit code of a run whose output is done: a full disk or a closed pipe is no success.
+int written(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    if (out)
+        return 0;
+    err << "tvn-yomi: the output cannot be written\n";
+    return 1;
+}
+
 } // namespace
 
 int run(const std::vector<std::string>& args, platform::KanaReader& reader, std::istream& in, std::ostream& out,
@@ -95,18 +105,18 @@ int run(const std::vector<std::string>& args, platform::KanaReader& reader, std:
             out << k + 1 << '\t';
             print(reader, tape.entries[k].Text, explain, out);
         }
-        return 0;
+        return written(out, err);
     }
     for (const std::string& t : texts)
         print(reader, t, explain, out);
     if (texts.empty())
-        for (std::string line; std::getline(in, line);) {
+        for (std::string line; out && std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             print(reader, platform::textOfUserFile(line), explain, out);
             out.flush();
         }
-    return 0;
+    return written(out, err);
 }
 
 } // namespace yomi

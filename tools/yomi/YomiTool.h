@@ -4,7 +4,7 @@
 //   tvn-yomi [--readings yomi.csv] [--explain] [TEXT... | --tape FILE]
 // With no text and no announcement file it reads standard input, one line of katakana for each
 // line read. --explain follows each line with its pieces: text, kana and where the reading came
-// from. Exits 0; 1 when the word analyser cannot be opened; 2 for wrong use or a file that
+// from. Exits 0; 1 when the word analyser cannot be opened or the output cannot be written; 2 for wrong use or a file that
 // cannot be read.
 #include <iosfwd>
 #include <string>

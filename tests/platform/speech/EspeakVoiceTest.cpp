@@ -115,4 +115,19 @@ TEST(EspeakVoice, OffersTheVariantsThatSuitJapaneseUnderJapaneseNames)
         waitUntilIdle(*voice);
     }
     EXPECT_FALSE(voice->broken());
+
+    // A variant the list no longer offers (kept in the settings from before) is not heard: the
+    // dialog shows the plain voice, and the plain voice is what speaks.
+    auto frames = [&](const std::string& variant) {
+        auto out = std::make_shared<VoiceStream>();
+        VoiceParams p;
+        p.variant = variant;
+        voice->synthesise("ツギワシヤクショマエ", nullptr, p, out);
+        const std::size_t n = drain(*out);
+        waitUntilIdle(*voice);
+        return n;
+    };
+    const double plain = static_cast<double>(frames(""));
+    // The same voice's lengths differ by a few frames from run to run; this variant's by a third.
+    EXPECT_NEAR(static_cast<double>(frames("AnxiousAndy")), plain, plain / 50);
 }
