@@ -225,6 +225,9 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
     f.route("ANYCONTAINS", "", "").trip("ANYCONTAINS", "T7", {"K", "S1"});
     f.stops += "L,\"二行の\r\n名前\",35,139,Z1\n";
     f.route("BREAK", "", "").trip("BREAK", "T8", {"S1", "L"});
+    f.stops += "N,,35,139,Z1\nB,\"  \",35,139,Z1\n";
+    f.route("NONAME", "", "").trip("NONAME", "T9", {"S1", "N"});
+    f.route("BLANK", "", "").trip("BLANK", "T10", {"B", "S1"});
     f.fare(100, "", "");
     f.fares += "FC,300,JPY,0,0\n";
     f.rules += "FC,CONTAINS,Z1,Z2,Z9\nFC,,,,K1\n";
@@ -237,6 +240,8 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
         {"CONTAINS", "contains_id"},
         {"ANYCONTAINS", "contains_id"},
         {"BREAK", "the name of stop L holds a line break"},
+        {"NONAME", "stop N has no name in stops.txt"},
+        {"BLANK", "stop B has no name in stops.txt"},
     };
     const auto feed = gtfs::Feed::fromTables(f.tables());
     for (const gtfs::RouteInfo& r : feed->routes()) {
