@@ -340,6 +340,28 @@ TEST(GtfsImport, ExistingFilesAreKeptUnlessOverwriting)
                                                    dir.file("1tp.csv"), dir.file("routes.csv")}));
 }
 
+TEST(GtfsImport, FilesNamedInAnotherCaseAreTheOnesKeptAndReplaced)
+{
+    // Files made on another system ("10Tp.csv", "YOMI.CSV") are the ones the board reads for
+    // "10tp.csv" and "yomi.csv" when no file has the exact name: a file written beside them
+    // would take their place unasked, and the user's own readings would no longer be heard.
+    MadeFeed f = townFeed();
+    f.translations = "trans_id,lang,translation\n駅前,ja-Hrkt,えきまえ\n本町,ja-Hrkt,ほんまち\n";
+    TempDir dir;
+    dir.write("10Tp.csv", "mine");
+    dir.write("YOMI.CSV", "本町,モトマチ\n");
+    gtfs::ImportResult r = importFeed(f, dir, {{route("R1")}, false});
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("10Tp.csv is already in the folder"), std::string::npos) << r.error;
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"10Tp.csv", "YOMI.CSV"}));
+
+    r = importFeed(f, dir, {{route("R1")}, true});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"10.hy3", "10Tp.csv", "YOMI.CSV", "routes.csv"}));
+    EXPECT_NE(fileIn(dir, "10Tp.csv"), "mine");
+    EXPECT_EQ(fileIn(dir, "YOMI.CSV"), "本町,モトマチ\n駅前,エキマエ\r\n");
+}
+
 TEST(GtfsImport, ChoicesThatCannotBeMetWriteNothing)
 {
     const auto feed = gtfs::Feed::fromTables(townFeed().tables());
