@@ -225,6 +225,9 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
     f.route("ANYCONTAINS", "", "").trip("ANYCONTAINS", "T7", {"K", "S1"});
     f.stops += "L,\"二行の\r\n名前\",35,139,Z1\n";
     f.route("BREAK", "", "").trip("BREAK", "T8", {"S1", "L"});
+    f.stops += "N,,35,139,Z1\nB,\"  \",35,139,Z1\n";
+    f.route("NONAME", "", "").trip("NONAME", "T9", {"S1", "N"});
+    f.route("BLANK", "", "").trip("BLANK", "T10", {"B", "S1"});
     f.fare(100, "", "");
     f.fares += "FC,300,JPY,0,0\n";
     f.rules += "FC,CONTAINS,Z1,Z2,Z9\nFC,,,,K1\n";
@@ -237,6 +240,8 @@ TEST(GtfsImport, RoutesTheBoardCannotHoldAreRefusedByName)
         {"CONTAINS", "contains_id"},
         {"ANYCONTAINS", "contains_id"},
         {"BREAK", "the name of stop L holds a line break"},
+        {"NONAME", "stop N has no name in stops.txt"},
+        {"BLANK", "stop B has no name in stops.txt"},
     };
     const auto feed = gtfs::Feed::fromTables(f.tables());
     for (const gtfs::RouteInfo& r : feed->routes()) {
@@ -333,6 +338,28 @@ TEST(GtfsImport, ExistingFilesAreKeptUnlessOverwriting)
                                          "1,R2,急行,駅前,車庫,3\n3,X,\"古い,線\",甲,乙,2\n10,R1,駅前線,駅前,車庫,4\n");
     EXPECT_EQ(r.written, (std::vector<std::string>{dir.file("10.hy3"), dir.file("10tp.csv"), dir.file("1.hy3"),
                                                    dir.file("1tp.csv"), dir.file("routes.csv")}));
+}
+
+TEST(GtfsImport, FilesNamedInAnotherCaseAreTheOnesKeptAndReplaced)
+{
+    // Files made on another system ("10Tp.csv", "YOMI.CSV") are the ones the board reads for
+    // "10tp.csv" and "yomi.csv" when no file has the exact name: a file written beside them
+    // would take their place unasked, and the user's own readings would no longer be heard.
+    MadeFeed f = townFeed();
+    f.translations = "trans_id,lang,translation\n駅前,ja-Hrkt,えきまえ\n本町,ja-Hrkt,ほんまち\n";
+    TempDir dir;
+    dir.write("10Tp.csv", "mine");
+    dir.write("YOMI.CSV", "本町,モトマチ\n");
+    gtfs::ImportResult r = importFeed(f, dir, {{route("R1")}, false});
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("10Tp.csv is already in the folder"), std::string::npos) << r.error;
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"10Tp.csv", "YOMI.CSV"}));
+
+    r = importFeed(f, dir, {{route("R1")}, true});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"10.hy3", "10Tp.csv", "YOMI.CSV", "routes.csv"}));
+    EXPECT_NE(fileIn(dir, "10Tp.csv"), "mine");
+    EXPECT_EQ(fileIn(dir, "YOMI.CSV"), "本町,モトマチ\n駅前,エキマエ\r\n");
 }
 
 TEST(GtfsImport, ChoicesThatCannotBeMetWriteNothing)

@@ -1,5 +1,6 @@
 #include "tools/hy3conv/GtfsImport.h"
 
+#include "platform/files/FileLookup.h"
 #include "platform/files/FileStore.h"
 #include "route/FareFile.h"
 #include "tools/hy3conv/GtfsFiles.h"
@@ -219,6 +220,11 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
         shortNames.push_back(d.routes[job.route].shortName);
     }
     const std::vector<int> numbers = assignNumbers(numbersAsked, shortNames);
+    // A file of the name in another case ("12Tp.csv", "YOMI.CSV", as made on another system) is
+    // the one the board reads while none has the exact name: it is the file kept or replaced.
+    const auto path = [&](const std::string& name) {
+        return platform::findFoldingCase((std::filesystem::path(folder) / name).string());
+    };
     for (size_t i = 0; i < jobs.size(); ++i) {
         Job& job = jobs[i];
         job.number = numbers[i];
@@ -226,8 +232,8 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
             job.refusal = "no route number is free";
         if (job.refusal.empty() && !options.overwrite)
             for (const std::string& f : {std::to_string(job.number) + ".hy3", std::to_string(job.number) + "tp.csv"})
-                if (platform::pathExists((std::filesystem::path(folder) / f).string())) {
-                    job.refusal = f + " is already in the folder and is kept";
+                if (const std::string p = path(f); platform::pathExists(p)) {
+                    job.refusal = std::filesystem::path(p).filename().string() + " is already in the folder and is kept";
                     break;
                 }
         if (!job.refusal.empty())
@@ -241,7 +247,6 @@ ImportResult Feed::importInto(const std::string& folder, const ImportOptions& op
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<platform::Reading> readings;
     std::vector<IndexLine> index;
-    const auto path = [&](const std::string& name) { return (std::filesystem::path(folder) / name).string(); };
     for (const Job& job : jobs) {
         if (!job.refusal.empty())
             continue;

@@ -1,6 +1,7 @@
 #include "tools/hy3conv/GtfsRoute.h"
 
 #include "tools/hy3conv/FareCsv.h"
+#include "tools/hy3conv/GtfsCsv.h"
 
 #include <algorithm>
 #include <map>
@@ -124,6 +125,11 @@ ConvertedRoute convertRoute(const Feed::Data& d, uint32_t route, uint32_t patter
     for (size_t e = 0; e < n; ++e) {
         const FeedStop& stop = d.stops[c.stops[e]];
         std::vector<std::pair<std::string, std::string>> lookAlikes;
+        // A stop without a name would be a blank row on the board and "次は、です。" in the announcements.
+        if (trimmed(stop.name).empty()) {
+            c.refusal = "stop " + stop.id + " has no name in stops.txt";
+            return c;
+        }
         if (hasControl(stop.name)) {
             c.refusal = "the name of stop " + stop.id + " holds a line break or another control character";
             return c;

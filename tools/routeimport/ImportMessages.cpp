@@ -32,6 +32,7 @@ const std::vector<Rule>& rules()
                  "運賃が通るゾーンで変わります（fare_rules.txt の contains_id）。運賃表示器の運賃表では表せません"),
             rule("stop_times.txt names stop (.+), which stops.txt does not list",
                  "stop_times.txt に、stops.txt にない停留所 $1 があります"),
+            rule("stop (.+) has no name in stops.txt", "stops.txt に停留所 $1 の名前がありません"),
             rule("no route number is free", "空いている系統番号がありません"),
             rule("(.+) is already in the folder and is kept", "$1 がもう書き込み先にあるので、そのままにしました"),
             rule("no fare rule for (\\d+) zone pairs, whose fares are left blank: (.*)",

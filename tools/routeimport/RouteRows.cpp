@@ -1,5 +1,6 @@
 #include "tools/routeimport/RouteRows.h"
 
+#include "platform/files/FileLookup.h"
 #include "platform/files/FileStore.h"
 #include "tools/routeimport/ImportMessages.h"
 
@@ -119,9 +120,11 @@ std::vector<std::string> filesInTheWay(const std::string& folder, const std::vec
     std::vector<std::string> found;
     for (const gtfs::Choice& c : choices)
         for (const char* suffix : {".hy3", "tp.csv"}) {
-            const std::string name = std::to_string(c.number) + suffix;
-            if (platform::pathExists((std::filesystem::path(folder) / name).string()))
-                found.push_back(name);
+            // As the import: a file of the name in another case is the one it would replace.
+            const std::string path = platform::findFoldingCase(
+                (std::filesystem::path(folder) / (std::to_string(c.number) + suffix)).string());
+            if (platform::pathExists(path))
+                found.push_back(std::filesystem::path(path).filename().string());
         }
     return found;
 }

@@ -42,9 +42,9 @@ TEST(ImportMessages, TheImportsRefusalsOfMadeFeedsAreKnown)
 {
     // Should the import change its words, this names the text the window no longer knows.
     MadeFeed f;
-    f.route("R1", "1", "一本").route("R2", "2", "環状").route("R3", "3", "空");
-    f.stop("S1", "駅前", "Z1").stop("S2", "本町", "Z2");
-    f.trip("R1", "T1", {"S1"}).trip("R2", "T2", {"S1", "S2"});
+    f.route("R1", "1", "一本").route("R2", "2", "環状").route("R3", "3", "空").route("R4", "4", "無名");
+    f.stop("S1", "駅前", "Z1").stop("S2", "本町", "Z2").stop("S3", "", "Z2");
+    f.trip("R1", "T1", {"S1"}).trip("R2", "T2", {"S1", "S2"}).trip("R4", "T4", {"S1", "S3"});
     f.fare(150, "Z1", "Z1");
     f.rules += "F9,R2,Z1,Z2,Z1\n";
     f.fares += "F9,200,JPY,0,0\n";

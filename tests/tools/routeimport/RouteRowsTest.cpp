@@ -138,6 +138,8 @@ TEST(RouteRows, FilesInTheWayAreTheChosenRoutesFilesAlreadyThere)
     dir.write("7tp.csv", "x");
     dir.write("yomi.csv", "x"); // merged, never in the way
     dir.write("120.hy3", "x");
-    const std::vector<gtfs::Choice> choices = {{"R1", "", 12}, {"R2", "", 7}, {"R3", "", 1}};
-    EXPECT_EQ(routeimport::filesInTheWay(dir.path(), choices), (std::vector<std::string>{"12.hy3", "7tp.csv"}));
+    dir.write("3Tp.csv", "x"); // as written on another system: the board reads it for 3tp.csv
+    const std::vector<gtfs::Choice> choices = {{"R1", "", 12}, {"R2", "", 7}, {"R3", "", 1}, {"R4", "", 3}};
+    EXPECT_EQ(routeimport::filesInTheWay(dir.path(), choices),
+              (std::vector<std::string>{"12.hy3", "7tp.csv", "3Tp.csv"}));
 }
