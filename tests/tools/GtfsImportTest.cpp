@@ -299,6 +299,21 @@ TEST(GtfsImport, ReadingsComeFromEitherFormOfTranslations)
     EXPECT_EQ(fileIn(newer, "yomi.csv"), "駅前,エキマエ\r\n本町,ホンチョウ\r\n");
 }
 
+// A quote within a name is announced as ” (the announcement file knows quotes only around the
+// whole text): its reading is kept under the name as announced, where the voice finds it.
+TEST(GtfsImport, AReadingIsKeptUnderTheNameAsAnnounced)
+{
+    TempDir dir;
+    MadeFeed f = townFeed();
+    f.stops += "S9,\"ゆめ\"\"みらい\"\"前\",35,139,Z2\n";
+    f.trip("R1", "T9", {"S1", "S9", "S4"}).trip("R1", "T8", {"S1", "S9", "S4"});
+    f.translations = "trans_id,lang,translation\n\"ゆめ\"\"みらい\"\"前\",ja-Hrkt,ゆめみらいまえ\n";
+    const gtfs::ImportResult r = importFeed(f, dir, {{route("R1")}, false});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(fileIn(dir, "yomi.csv"), "ゆめ”みらい”前,ユメミライマエ\r\n");
+    EXPECT_NE(platform::fromShiftJis(fileIn(dir, "10tp.csv")).find("次は、ゆめ”みらい”前です。"), std::string::npos);
+}
+
 TEST(GtfsImport, TheUsersOwnReadingsAreKeptAndWin)
 {
     MadeFeed f = townFeed();

@@ -15,11 +15,18 @@ namespace {
 constexpr int kOrdinaryStopSound = 1;
 constexpr int kTerminalSound = 3;
 
-// A text field of the announcement file, which knows quotes only around the whole text.
-std::string tapeField(std::string text)
+// A text as the announcement file holds it: that file knows quotes only around the whole text,
+// so a quote within is written as ”.
+std::string asAnnounced(std::string text)
 {
     for (size_t i = 0; (i = text.find('"', i)) != std::string::npos;)
         text.replace(i, 1, "”");
+    return text;
+}
+
+std::string tapeField(std::string text)
+{
+    text = asAnnounced(std::move(text));
     return text.find(',') != std::string::npos ? "\"" + text + "\"" : text;
 }
 
@@ -62,7 +69,8 @@ std::vector<platform::Reading> stopReadings(const Feed::Data& d, const Converted
     std::vector<std::string> unread;
     for (size_t e = 0; e < route.stops.size(); ++e) {
         const FeedStop& stop = d.stops[route.stops[e]];
-        const std::string& surface = route.rows[e].StopName;
+        // Kept under the name as the voice is given it in the announcement file.
+        const std::string surface = asAnnounced(route.rows[e].StopName);
         const std::string* reading = nullptr;
         if (const auto byId = d.readingOfStop.find(stop.id); byId != d.readingOfStop.end())
             reading = &byId->second;
