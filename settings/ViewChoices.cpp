@@ -1,13 +1,13 @@
 #include "settings/ViewChoices.h"
 
 #include "platform/runtime/AppError.h"
+#include "platform/files/BinaryFile.h"
 #include "platform/files/ExePath.h"
 #include "platform/files/FileStore.h"
 #include "settings/SettingsPlace.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
@@ -79,12 +79,13 @@ ViewChoices loadViewChoices()
     const std::string path = viewChoicesFile();
     if (path.empty())
         return {};
-    std::ifstream in(path, std::ios::binary);
-    // A few lines are all it holds: anything longer is not this file.
-    std::string text(4096, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
-    return parseViewChoices(text);
+    // A few lines are all it holds: anything longer is not this file. A pipe, a folder or a
+    // device in its place is not read (a pipe would hold the start until someone writes to it).
+    try {
+        return parseViewChoices(platform::readFileHead(path, 4096));
+    } catch (const platform::AppError&) {
+        return {};
+    }
 }
 
 bool saveViewChoices(const ViewChoices& choices)

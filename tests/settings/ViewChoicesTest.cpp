@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -67,4 +68,17 @@ TEST(ViewChoices, AFileThatCannotBeWrittenIsReported)
     std::filesystem::create_directory(dir.path() + "/TVN-30-view.ini");
     EXPECT_FALSE(saveViewChoices({4, false, 10}));
     EXPECT_EQ(loadViewChoices().zoom, 1);
+}
+
+TEST(ViewChoices, APipeOrAFolderInItsPlaceIsNoFileAndIsNotWaitedOn)
+{
+    testing_support::TempDir dir;
+    platform::Override<std::string> exe{platform::services().exePath, dir.path() + "/TVN-30"};
+    const std::string view = dir.path() + "/TVN-30-view.ini";
+    // Opened as a file, a pipe with no writer would hold the program's start for ever.
+    ASSERT_EQ(::mkfifo(view.c_str(), 0600), 0);
+    EXPECT_EQ(loadViewChoices().zoom, 1);
+    std::filesystem::remove(view);
+    std::filesystem::create_directory(view);
+    EXPECT_EQ(loadViewChoices().autoRunIntervalSeconds, 10);
 }
