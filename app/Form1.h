@@ -108,6 +108,7 @@ private:
     void buildMenu();
     void runCommand(BoardCommand command);
     void applyView();
+    void followScreens();
     void keepView() const;
     void syncCommandChecks();
     void saveBoardPictureAs();
@@ -124,5 +125,6 @@ private:
     QMenu* boardMenu_ = nullptr;
     std::map<BoardCommand, QAction*> actions_;
     QAction* leaveFullScreen_ = nullptr;
+    bool followingScreens_ = false;
     std::unique_ptr<BoardAutoRun> autoRun_;
 };

@@ -51,6 +51,7 @@ void Form1::applyView()
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     BoardPlacement placement{view_.zoom, 0, 0};
     if (view_.fullScreen && screen) {
+        followScreens();
         const QRect area = screen->geometry();
         placement = fitBoard(area.width(), area.height(), kWidth, kHeight);
         setFixedSize(area.size());
@@ -74,6 +75,32 @@ void Form1::applyView()
     }
     syncCommandChecks();
     update();
+}
+
+void Form1::followScreens()
+{
+    // A screen that takes another size (a new resolution, a projector's mode) or goes while
+    // the board fills it: the board fills the screen it is on then.
+    if (followingScreens_)
+        return;
+    followingScreens_ = true;
+    auto refit = [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (view_.fullScreen)
+                    applyView();
+            },
+            Qt::QueuedConnection);
+    };
+    auto watch = [this, refit](QScreen* s) { connect(s, &QScreen::geometryChanged, this, refit); };
+    for (QScreen* s : QGuiApplication::screens())
+        watch(s);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [watch, refit](QScreen* s) {
+        watch(s);
+        refit();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, refit);
 }
 
 void Form1::keepView() const
