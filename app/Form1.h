@@ -126,5 +126,6 @@ private:
     std::map<BoardCommand, QAction*> actions_;
     QAction* leaveFullScreen_ = nullptr;
     bool followingScreens_ = false;
+    bool screensChanged_ = false; // while on the full screen
     std::unique_ptr<BoardAutoRun> autoRun_;
 };

@@ -2,6 +2,7 @@
 #include "app/BoardCanvas.h"
 #include "app/BoardZoom.h"
 #include "app/Form1.h"
+#include "platform/qt/Placement.h"
 #include "platform/qt/Regions.h"
 
 #include <QAction>
@@ -41,8 +42,14 @@ void Form1::setFullScreen(bool on)
         normalGeometry_ = geometry();
     view_.fullScreen = on;
     applyView();
-    if (!on && normalGeometry_.isValid())
+    if (!on && normalGeometry_.isValid()) {
         move(normalGeometry_.topLeft());
+        // A screen that took another size meanwhile may no longer hold that place: the board
+        // comes back onto it. Otherwise it goes back exactly where it was, off the edge or not.
+        if (screensChanged_)
+            platform::keepOnScreen(this);
+    }
+    screensChanged_ = false;
     keepView();
 }
 
@@ -88,8 +95,10 @@ void Form1::followScreens()
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (view_.fullScreen)
+                if (view_.fullScreen) {
+                    screensChanged_ = true;
                     applyView();
+                }
             },
             Qt::QueuedConnection);
     };

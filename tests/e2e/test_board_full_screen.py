@@ -1,12 +1,13 @@
 """The board on the full screen follows its screen: when the screen takes another size while the
 board fills it (a new resolution, a projector's mode), the board fills the new size, at the
-largest factor that fits there, centred, and Escape brings it back to its window."""
+largest factor that fits there, centred, and Escape brings it back to its window, on the
+screen as it is now."""
 import sys
 import time
 
 from harness import Session, check, resize_screen
 from test_board import BOARD, PANEL, set_route_12, wait_digit
-from test_board_zoom import chord, read_digit_at, wait_size
+from test_board_zoom import read_digit_at, wait_size
 
 
 def main(exe, samples):
@@ -19,9 +20,11 @@ def main(exe, samples):
         set_route_12(s, lambda x, y: (px + x, py + y))
         check(wait_digit(s, 1, "170", 8.0) == "170", "route 12 is set: ticket 1 pays 170")
 
-        s.focus(board[0])
-        chord(s, "Control_L", "2")
-        wait_size(s, BOARD, (1228, 526))
+        # The board's own place lies partly beyond the smaller screen to come.
+        s.drag(300, 10, 900, 710)
+        w = s.wait_window(BOARD)
+        check((w[2], w[3]) == (600, 700), f"the board is dragged to (600, 700): {w[2:]}")
+        s.focus(w[0])
         s.key("F11")
         w = wait_size(s, BOARD, (1280, 1024))
         check((w[2], w[3], w[4], w[5]) == (0, 0, 1280, 1024), f"F11: the board fills the screen: {w[2:]}")
@@ -36,8 +39,9 @@ def main(exe, samples):
         check(read_digit_at(s, 1, 1, 205, 252) == "170", "... digit 1 reads 170 at its own size, centred")
 
         s.key("Escape")
-        w = wait_size(s, BOARD, (1228, 526))
-        check((w[4], w[5]) == (1228, 526), f"Escape: back in its window at twice the size: {w[2:]}")
+        w = wait_size(s, BOARD, (614, 263))
+        check((w[2], w[3], w[4], w[5]) == (410, 505, 614, 263),
+              f"Escape: back in its window, moved the least onto the smaller screen: {w[2:]}")
     finally:
         s.close()
 
