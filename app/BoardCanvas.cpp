@@ -293,11 +293,13 @@ QImage BoardCanvas::render(double scale)
     QImage img(static_cast<int>(std::ceil(Form1::kWidth * scale)), static_cast<int>(std::ceil(Form1::kHeight * scale)),
                QImage::Format_RGB32);
     const BoardPlacement kept = placement_;
-    // Drawn as if the factor were the scale, on a device of one pixel per pixel.
-    placement_ = BoardPlacement{static_cast<int>(std::lround(scale)), 0, 0};
+    // Drawn as on a screen of `scale` device pixels per pixel at the factor 1: a scale that is
+    // not whole (a screen of 1.5) places everything at that scale too.
+    placement_ = BoardPlacement{1, 0, 0};
     {
         QPainter p(&img);
-        paintBoard(p, scale, QRegion(0, 0, img.width(), img.height()), true);
+        p.scale(scale, scale);
+        paintBoard(p, scale, QRegion(0, 0, Form1::kWidth, Form1::kHeight), true);
     }
     placement_ = kept;
     return img;

@@ -108,6 +108,7 @@ private:
     void buildMenu();
     void runCommand(BoardCommand command);
     void applyView();
+    void followScreens();
     void keepView() const;
     void syncCommandChecks();
     void saveBoardPictureAs();
@@ -124,5 +125,7 @@ private:
     QMenu* boardMenu_ = nullptr;
     std::map<BoardCommand, QAction*> actions_;
     QAction* leaveFullScreen_ = nullptr;
+    bool followingScreens_ = false;
+    bool screensChanged_ = false; // while on the full screen
     std::unique_ptr<BoardAutoRun> autoRun_;
 };

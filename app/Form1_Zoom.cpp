@@ -2,6 +2,7 @@
 #include "app/BoardCanvas.h"
 #include "app/BoardZoom.h"
 #include "app/Form1.h"
+#include "platform/qt/Placement.h"
 #include "platform/qt/Regions.h"
 
 #include <QAction>
@@ -41,8 +42,14 @@ void Form1::setFullScreen(bool on)
         normalGeometry_ = geometry();
     view_.fullScreen = on;
     applyView();
-    if (!on && normalGeometry_.isValid())
+    if (!on && normalGeometry_.isValid()) {
         move(normalGeometry_.topLeft());
+        // A screen that took another size meanwhile may no longer hold that place: the board
+        // comes back onto it. Otherwise it goes back exactly where it was, off the edge or not.
+        if (screensChanged_)
+            platform::keepOnScreen(this);
+    }
+    screensChanged_ = false;
     keepView();
 }
 
@@ -51,6 +58,7 @@ void Form1::applyView()
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     BoardPlacement placement{view_.zoom, 0, 0};
     if (view_.fullScreen && screen) {
+        followScreens();
         const QRect area = screen->geometry();
         placement = fitBoard(area.width(), area.height(), kWidth, kHeight);
         setFixedSize(area.size());
@@ -74,6 +82,34 @@ void Form1::applyView()
     }
     syncCommandChecks();
     update();
+}
+
+void Form1::followScreens()
+{
+    // A screen that takes another size (a new resolution, a projector's mode) or goes while
+    // the board fills it: the board fills the screen it is on then.
+    if (followingScreens_)
+        return;
+    followingScreens_ = true;
+    auto refit = [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (view_.fullScreen) {
+                    screensChanged_ = true;
+                    applyView();
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    auto watch = [this, refit](QScreen* s) { connect(s, &QScreen::geometryChanged, this, refit); };
+    for (QScreen* s : QGuiApplication::screens())
+        watch(s);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [watch, refit](QScreen* s) {
+        watch(s);
+        refit();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, refit);
 }
 
 void Form1::keepView() const

@@ -24,6 +24,8 @@
 #include <QPaintEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -281,4 +283,33 @@ TEST_F(BoardView, TheBuiltInFaceIsDrawnAgainAtTheLargerSizeAndAPictureEnlarged)
     own.fill(qRgb(10, 200, 30));
     board().setPicture(own);
     EXPECT_EQ(board().BoardPicture().pixel(20, 20), qRgb(10, 200, 30));
+}
+
+TEST_F(BoardView, APictureAtAScreensFractionalRatioHasEverythingInItsPlace)
+{
+    // On a screen of 1.5 device pixels per pixel the picture is drawn at 1.5, 3, 4.5 or 6.
+    Q_Degit* last = board().Degit[30];
+    last->setValue(DegitValue(8888.0));
+    board().setZoom(2);
+    for (const double scale : {1.5, 4.5}) {
+        const QImage img = board().Canvas()->render(scale);
+        ASSERT_EQ(img.size(), QSize(static_cast<int>(std::ceil(614 * scale)), static_cast<int>(std::ceil(263 * scale))));
+        const QRect box(static_cast<int>(std::floor(last->x() * scale)), static_cast<int>(std::floor(last->y() * scale)),
+                        static_cast<int>(std::ceil(last->width() * scale)) + 1,
+                        static_cast<int>(std::ceil(last->height() * scale)) + 1);
+        const auto all = litIn(img, img.rect(), last->DegitForeColor());
+        int inside = 0, outside = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (all[static_cast<size_t>(y)][static_cast<size_t>(x)])
+                    (box.contains(x, y) ? inside : outside) += 1;
+        // The digit's "8888" lies in its box at that scale, and covers as much of it as it
+        // covers at its own size.
+        const auto own = litIn(last->surfaceImage(), last->rect(), last->DegitForeColor());
+        int litOwn = 0;
+        for (const auto& row : own)
+            litOwn += static_cast<int>(std::count(row.begin(), row.end(), true));
+        EXPECT_EQ(outside, 0) << scale;
+        EXPECT_NEAR(inside, litOwn * scale * scale, litOwn * scale * scale * 0.15) << scale;
+    }
 }

@@ -154,7 +154,6 @@ def main(exe, samples):
         check(differ * 10 <= lit, f"... its lit segments cover their shape at the board's size ({differ} differ)")
         area = grab(s, 113 * 2, 35 * 2, 432 * 2, 56 * 2)
         ink = [(x, y) for y, row in enumerate(area) for x, p in enumerate(row) if p != NAME_BACK]
-        import subprocess; subprocess.run(["import", "-display", s.name, "-window", "root", "/tmp/w25/dpr.png"])
         check(len(ink) > 100, f"... the stop name is drawn ({len(ink)} pixels of ink)")
         y0 = min(y for _, y in ink)
         x0 = min(x for x, y in ink if y < y0 + 4)

@@ -70,7 +70,7 @@ TEST(ViewChoices, AFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(loadViewChoices().zoom, 1);
 }
 
-TEST(ViewChoices, APipeOrADeviceInItsPlaceIsNeverWaitedOn)
+TEST(ViewChoices, APipeADeviceOrAFolderInItsPlaceIsNeverWaitedOn)
 {
     testing_support::TempDir dir;
     platform::Override<std::string> exe{platform::services().exePath, dir.path() + "/TVN-30"};
@@ -80,4 +80,7 @@ TEST(ViewChoices, APipeOrADeviceInItsPlaceIsNeverWaitedOn)
     std::filesystem::remove(dir.path() + "/TVN-30-view.ini");
     std::filesystem::create_symlink("/dev/zero", dir.path() + "/TVN-30-view.ini");
     EXPECT_EQ(loadViewChoices().zoom, 1);
+    std::filesystem::remove(dir.path() + "/TVN-30-view.ini");
+    std::filesystem::create_directory(dir.path() + "/TVN-30-view.ini");
+    EXPECT_EQ(loadViewChoices().autoRunIntervalSeconds, 10);
 }
