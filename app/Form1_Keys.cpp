@@ -6,12 +6,40 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+
+namespace {
+
+// A combo box opens its list with F4: while one has the focus it keeps that key, which is the
+// announcement's "送り" elsewhere in the windows.
+class ComboBoxKeepsF4 : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && qobject_cast<QComboBox*>(watched) != nullptr) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier) {
+                e->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void Form1::buildCommands()
 {
     if (actions_.empty()) {
+        qApp->installEventFilter(new ComboBoxKeepsF4(this));
         auto* zooms = new QActionGroup(this);
         for (const BoardKey& k : kBoardKeys) {
             auto* a = new QAction(QString::fromUtf8(k.caption.data(), static_cast<qsizetype>(k.caption.size())), this);

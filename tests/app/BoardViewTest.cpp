@@ -19,9 +19,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
@@ -171,6 +174,21 @@ TEST_F(BoardView, TheRightButtonOpensTheBoardsMenuWithTheKeys)
         EXPECT_EQ(board().BoardAction(k.command)->shortcut().toString(), QString::fromLatin1(k.key.data())) << k.key;
     // The control panel takes the same keys.
     EXPECT_TRUE(app.ctl().actions().contains(board().BoardAction(BoardCommand::AutoRun)));
+}
+
+// A combo box opens its list with F4: with the focus on one, the key is the combo box's, not the
+// announcement's; elsewhere it is the announcement's.
+TEST_F(BoardView, AComboBoxWithTheFocusKeepsF4ForItsList)
+{
+    const auto overridden = [](QWidget* w, int key) {
+        QKeyEvent e(QEvent::ShortcutOverride, key, Qt::NoModifier);
+        e.ignore();
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(overridden(app.ctl().Combo1, Qt::Key_F4));
+    EXPECT_FALSE(overridden(app.ctl().Combo1, Qt::Key_F3));
+    EXPECT_FALSE(overridden(app.ctl().Command8, Qt::Key_F4));
 }
 
 TEST_F(BoardView, ThePictureGoesToTheClipboardAtTheBoardsSizeAndTheChoicesToTheirOwnFile)
