@@ -49,7 +49,7 @@ TEST(ViewChoices, KeptBesideTheSettingsFileAndTheSettingsFileUntouched)
     testing_support::TempDir dir;
     platform::Override<std::string> exe{platform::services().exePath, dir.path() + "/TVN-30"};
     EXPECT_EQ(viewChoicesFile(), dir.path() + "/TVN-30-view.ini");
-    EXPECT_EQ(loadViewChoices().zoom, 1); // no file yet
+    EXPECT_EQ(loadViewChoices().zoom, 1); // without a file: the board at its own size
     ASSERT_TRUE(saveViewChoices({3, true, 20}));
     const ViewChoices back = loadViewChoices();
     EXPECT_EQ(back.zoom, 3);

@@ -46,7 +46,7 @@ TEST(ImportFolder, TheFoldersAreReadFromTheBoardsSettingsBesideTheTool)
     std::filesystem::create_directory(dir.file("bin"));
     const platform::Override exe(platform::services().exePath, dir.file("bin/tvn-import"));
     const ScopedEnv xdg("XDG_CONFIG_HOME", dir.file("config").c_str());
-    EXPECT_EQ(routeimport::boardFolders().fare, ""); // the board has not run yet
+    EXPECT_EQ(routeimport::boardFolders().fare, ""); // without a settings file the board names no folder
 
     SettingsData d;
     d.Option.Folder.FareFolder = "/home/運転士/運賃データ";

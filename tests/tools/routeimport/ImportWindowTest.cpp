@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ImportWindowTest, ADroppedFeedIsListedAndTheTickedRouteImportedUnderItsNumber)
 {
-    EXPECT_FALSE(window.importButton->isEnabled()); // nothing to import yet
+    EXPECT_FALSE(window.importButton->isEnabled()); // with no feed open there is nothing to import
     drop(dir.file("feed"));
     EXPECT_TRUE(window.busy()); // read on the worker: the window goes on meanwhile
     EXPECT_TRUE(window.cancelButton->isEnabled());
