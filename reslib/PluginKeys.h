@@ -2,6 +2,7 @@
 // The keys of a ticket plug-in's sections and the checks of their values: whole numbers in
 // their ranges, choices, colours and texts, the fields a template may name, and what a
 // barcode's data may hold whatever values fill its fields.
+#include "platform/text/Utf8.h"
 #include "reslib/PluginLines.h"
 #include "reslib/TicketPlugin.h"
 

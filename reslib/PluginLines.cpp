@@ -13,16 +13,6 @@ namespace reslib::plugin {
 
 void fail(int line, std::string reason) { throw Broken{line, std::move(reason)}; }
 
-std::string_view trim(std::string_view s)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 namespace {
 
 constexpr size_t kMaxCommentLineBytes = 256;
@@ -63,7 +53,7 @@ void Note::add(std::string_view line, int n)
 {
     if (line.size() > kMaxCommentLineBytes)
         fail(n, "a comment line is longer than " + std::to_string(kMaxCommentLineBytes) + " bytes");
-    if (trim(line).empty()) {
+    if (platform::trimBlanks(line).empty()) {
         // Kept only when a written line follows. They are held up to the limit, where the next
         // written line is refused anyway.
         if (!lines_.empty() && lines_.size() + blanks_.size() < kMaxCommentLines)
@@ -99,12 +89,12 @@ namespace {
 void checkFirstLine(std::string_view line)
 {
     // The format's word and its version, with blanks between them and around them.
-    const std::string_view first = trim(line);
+    const std::string_view first = platform::trimBlanks(line);
     const std::string_view rest = first.substr(std::min(first.size(), kPluginFormat.size()));
     if (first.substr(0, kPluginFormat.size()) != kPluginFormat || rest.empty() || (rest[0] != ' ' && rest[0] != '\t'))
         fail(1, "the first line must read " + std::string(kPluginFormat) + " " + std::to_string(kPluginVersion));
-    if (trim(rest) != std::to_string(kPluginVersion))
-        fail(1, std::string("version ").append(trim(rest)).append(" of the format is not known"));
+    if (platform::trimBlanks(rest) != std::to_string(kPluginVersion))
+        fail(1, std::string("version ").append(platform::trimBlanks(rest)).append(" of the format is not known"));
 }
 
 // Takes one line after the other; a key is checked against its section as soon as it is read, so
@@ -116,7 +106,7 @@ public:
         for (char c : raw)
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
                 fail(n, "the line holds a control character");
-        const std::string_view t = trim(raw);
+        const std::string_view t = platform::trimBlanks(raw);
         Section* cur = out_.all.empty() ? nullptr : &out_.all.back();
         if (cur != nullptr && cur->name == "comment" && (t.empty() || t.front() != '[')) {
             cur->note.add(raw, n);
@@ -131,12 +121,12 @@ public:
         const size_t eq = t.find('=');
         if (eq == std::string_view::npos)
             fail(n, "expected key = value");
-        const std::string_view key = trim(t.substr(0, eq));
+        const std::string_view key = platform::trimBlanks(t.substr(0, eq));
         if (key.empty())
             fail(n, "the key is missing before =");
         if (cur == nullptr)
             fail(n, "a key before the first section");
-        entry(*cur, key, trim(t.substr(eq + 1)), n);
+        entry(*cur, key, platform::trimBlanks(t.substr(eq + 1)), n);
     }
 
     Sections take() { return std::move(out_); }
@@ -146,7 +136,7 @@ private:
     {
         if (t.back() != ']')
             fail(n, "a section header must end with ]");
-        const std::string name(trim(t.substr(1, t.size() - 2)));
+        const std::string name(platform::trimBlanks(t.substr(1, t.size() - 2)));
         static const std::array<std::string_view, 6> known{"ticket", "prints", "barcodes", "companies", "comment", "item"};
         if (std::find(known.begin(), known.end(), name) == known.end()) {
             // Most often a heading meant as words of the section it stands in.

@@ -19,9 +19,6 @@ struct Broken {
 /// Refuses the file at `line` (1-based; 0 for the whole file).
 [[noreturn]] void fail(int line, std::string reason);
 
-/// `s` without the blanks and tabs around it.
-std::string_view trim(std::string_view s);
-
 struct Entry {
     std::string key;
     std::string value;

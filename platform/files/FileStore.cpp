@@ -237,14 +237,13 @@ std::string userConfigHome()
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg != nullptr && xdg[0] == '/')
         return xdg;
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return std::string(home) + "/.config";
-    return {};
+    const std::string home = userHome();
+    return home.empty() ? std::string() : home + "/.config";
 }
 
 std::string userHome()
 {
+    // Only an absolute $HOME counts, as for the configuration folder.
     const char* home = std::getenv("HOME");
     return home != nullptr && home[0] == '/' ? home : std::string();
 }

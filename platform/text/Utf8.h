@@ -21,4 +21,7 @@ void appendUtf8(std::string& out, char32_t c);
 /// begins no well-formed sequence counts as one character.
 std::string_view utf8Prefix(std::string_view s, size_t maxChars);
 
+/// `s` without the spaces and tabs around it, as hand-written files and tables have them.
+std::string_view trimBlanks(std::string_view s);
+
 } // namespace platform

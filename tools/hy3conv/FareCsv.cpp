@@ -16,13 +16,6 @@ constexpr int kTicketColumn = 2;
 constexpr int kFirstFareColumn = 3;
 constexpr int kLastFareColumn = kFirstFareColumn + kFareCount - 1;
 
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 std::string cellName(int column)
 {
     if (column == kTicketColumn) return "ticket number";
@@ -31,7 +24,7 @@ std::string cellName(int column)
 
 int16_t parseInt16(const CsvField& f)
 {
-    const std::string_view s = trimmed(f.text);
+    const std::string_view s = platform::trimBlanks(f.text);
     std::string_view digits = s;
     bool negative = false;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
@@ -77,12 +70,12 @@ FareRow parseRow(const CsvRecord& rec, NameForm form, std::vector<NameChange>* c
     row.StopName = storedName(rec.fields.front(), form, change);
     if (changes && change.stored != change.written)
         changes->push_back(std::move(change));
-    if (rec.fields.size() < 2 || trimmed(rec.fields[1].text).empty())
+    if (rec.fields.size() < 2 || platform::trimBlanks(rec.fields[1].text).empty())
         throw CsvError(rec.line, kTicketColumn, "ticket number: missing");
     row.TicketNumber = parseInt16(rec.fields[1]);
     for (size_t c = kFirstFareColumn; c <= rec.fields.size(); ++c) {
         const CsvField& f = rec.fields[c - 1];
-        if (trimmed(f.text).empty())
+        if (platform::trimBlanks(f.text).empty())
             continue;
         if (f.column > kLastFareColumn)
             throw CsvError(f.line, f.column, "more than 150 fares");

@@ -39,15 +39,6 @@ bool isAscii(std::string_view s)
 
 } // namespace
 
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 CsvTable::CsvTable(std::string file, std::vector<std::string> wanted, size_t required,
                    std::function<void(const CsvRow&)> onRow)
     : file_(std::move(file)), wanted_(std::move(wanted)), required_(required), onRow_(std::move(onRow))
@@ -96,7 +87,7 @@ void CsvTable::header(const std::vector<std::string_view>& names)
 {
     slotOfColumn_.assign(names.size(), -1);
     for (size_t c = 0; c < names.size(); ++c) {
-        const std::string_view n = trimmed(names[c]);
+        const std::string_view n = platform::trimBlanks(names[c]);
         for (size_t w = 0; w < wanted_.size(); ++w)
             if (n == wanted_[w] && row_.columns_[w] == 0) {
                 row_.columns_[w] = static_cast<int>(c + 1);

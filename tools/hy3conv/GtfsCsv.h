@@ -10,9 +10,6 @@
 
 namespace gtfs {
 
-/// `s` without the blanks and tabs around it, as GTFS fields are written with them now and then.
-std::string_view trimmed(std::string_view s);
-
 /// One record: the fields of the columns asked for, in the order asked ("" where the header
 /// lacks the column or the record ends early).
 class CsvRow {

@@ -1,5 +1,6 @@
 #include "tools/hy3conv/GtfsRoute.h"
 
+#include "platform/text/Utf8.h"
 #include "tools/hy3conv/FareCsv.h"
 #include "tools/hy3conv/GtfsCsv.h"
 
@@ -126,7 +127,7 @@ ConvertedRoute convertRoute(const Feed::Data& d, uint32_t route, uint32_t patter
         const FeedStop& stop = d.stops[c.stops[e]];
         std::vector<std::pair<std::string, std::string>> lookAlikes;
         // A stop without a name would be a blank row on the board and "次は、です。" in the announcements.
-        if (trimmed(stop.name).empty()) {
+        if (platform::trimBlanks(stop.name).empty()) {
             c.refusal = "stop " + stop.id + " has no name in stops.txt";
             return c;
         }

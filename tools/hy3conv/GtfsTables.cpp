@@ -1,5 +1,6 @@
 #include "tools/hy3conv/GtfsTables.h"
 
+#include "platform/text/Utf8.h"
 #include "tools/hy3conv/GtfsCsv.h"
 #include "tools/hy3conv/GtfsSource.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 bool sameLanguage(std::string_view a, std::string_view b)
 {
-    a = trimmed(a);
+    a = platform::trimBlanks(a);
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
            });
@@ -21,7 +22,7 @@ bool sameLanguage(std::string_view a, std::string_view b)
 // The price in whole yen when it is one the board can show (0..32767; "210" or "210.0").
 int32_t priceOf(std::string_view text)
 {
-    std::string_view s = trimmed(text);
+    std::string_view s = platform::trimBlanks(text);
     const size_t dot = s.find('.');
     if (dot != std::string_view::npos) {
         const std::string_view fraction = s.substr(dot + 1);
@@ -179,7 +180,7 @@ private:
             }
             if (t == kNone)
                 return;
-            const std::string_view seqText = trimmed(r[2]);
+            const std::string_view seqText = platform::trimBlanks(r[2]);
             uint32_t seq = 0;
             const auto [end, ec] = std::from_chars(seqText.data(), seqText.data() + seqText.size(), seq);
             if (ec != std::errc() || end != seqText.data() + seqText.size())
@@ -277,7 +278,7 @@ private:
                           d_.readingOfName.emplace(std::string(r[0]), std::string(r[2]));
                       return;
                   }
-                  if (trimmed(r[3]) != "stops" || trimmed(r[4]) != "stop_name" || !sameLanguage(r[5], "ja-hrkt")
+                  if (platform::trimBlanks(r[3]) != "stops" || platform::trimBlanks(r[4]) != "stop_name" || !sameLanguage(r[5], "ja-hrkt")
                       || r[2].empty())
                       return;
                   if (!r[6].empty())
